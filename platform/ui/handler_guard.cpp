@@ -1,0 +1,49 @@
+#include "platform/ui/handler_guard.h"
+
+#include "platform/error.h"
+#include "platform/ui/message_boxes.h"
+
+#include <QScopeGuard>
+#include <QSet>
+
+namespace wavelark {
+
+namespace {
+
+// The error box runs a nested event loop, in which the timers keep firing. A failure that
+// repeats on every tick would otherwise open a new box each time.
+void showErrorOnce(const QString& message)
+{
+    static QSet<QString> openBoxes;
+    const QString text = withFullStop(message);
+    if (openBoxes.contains(text))
+        return;
+    openBoxes.insert(text);
+    const auto closed = qScopeGuard([&] { openBoxes.remove(text); });
+    MessageBoxes::instance().showError(text);
+}
+
+} // namespace
+
+QString withFullStop(const QString& message)
+{
+    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
+        return message + QLatin1Char('.');
+    return message;
+}
+
+void runGuarded(const std::function<void()>& handler)
+{
+    QString failure;
+    try {
+        handler();
+        return;
+    } catch (const Error& error) {
+        failure = error.message();
+    } catch (const std::exception& error) {
+        failure = QString::fromLocal8Bit(error.what());
+    }
+    showErrorOnce(failure);
+}
+
+} // namespace wavelark

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+namespace wavelark {
+
+// What the program asks of a media player, and nothing more. The program polls it from the
+// UI thread; an implementation never calls back into the program.
+class MediaPlayer
+{
+public:
+    virtual ~MediaPlayer() = default;
+
+    // Opens that stream in place of the current one and starts it (automatic start is on).
+    // An empty address is passed on unchanged.
+    virtual void setUrl(const QString& url) = 0;
+    // The address as given, still set after a stop.
+    virtual QString url() const = 0;
+    // A short readable state text; empty only before any address was given.
+    virtual QString status() const = 0;
+    // Plays the stream whose address is set.
+    virtual void play() = 0;
+    // Stops playing; the address stays set.
+    virtual void stop() = 0;
+    // 0..100; takes effect at once and holds for later streams.
+    virtual void setVolume(int volume) = 0;
+};
+
+} // namespace wavelark

@@ -1,0 +1,61 @@
+#include "playback/now_playing_log.h"
+
+#include "platform/ini_file.h"
+
+#include <limits>
+
+namespace wavelark {
+
+namespace {
+
+constexpr qint32 MillisecondsPerDay = 86'400'000;
+constexpr qint32 MillisecondsPerHour = 3'600'000;
+constexpr qint32 TickMilliseconds = 10;
+
+QString twoDigits(qint32 value)
+{
+    return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+QString formatTimeOnline(qint32 timeOnline)
+{
+    const qint32 hours = (timeOnline % MillisecondsPerDay) / MillisecondsPerHour;
+    const qint32 minutes = (timeOnline / 60'000) % 60;
+    const qint32 seconds = (timeOnline / 1'000) % 60;
+    const QString minutesAndSeconds = twoDigits(minutes) + u':' + twoDigits(seconds);
+    if (timeOnline < MillisecondsPerHour)
+        return minutesAndSeconds;
+    return twoDigits(hours) + u':' + minutesAndSeconds;
+}
+
+qint32 advanceTimeOnline(qint32 timeOnline)
+{
+    constexpr qint32 wholeDays = std::numeric_limits<qint32>::max() / MillisecondsPerDay;
+    if (timeOnline > std::numeric_limits<qint32>::max() - TickMilliseconds)
+        timeOnline -= wholeDays * MillisecondsPerDay;
+    return timeOnline + TickMilliseconds;
+}
+
+void NowPlayingLog::reset(ResetOrder order) const
+{
+    const QString zero = QStringLiteral("00:00");
+    IniFile::Entries entries;
+    if (order == ResetOrder::NameFirst)
+        entries = {{NowPlayingKeys::Name, {}}, {NowPlayingKeys::Url, {}},
+                   {NowPlayingKeys::TimeOnline, zero}};
+    else
+        entries = {{NowPlayingKeys::TimeOnline, zero}, {NowPlayingKeys::Name, {}},
+                   {NowPlayingKeys::Url, {}}};
+    IniFile(m_fileName).writeStrings(NowPlayingKeys::Section, entries);
+}
+
+void NowPlayingLog::write(const QString& name, const QString& url, const QString& timeText) const
+{
+    IniFile(m_fileName).writeStrings(NowPlayingKeys::Section, {{NowPlayingKeys::Name, name},
+                                                               {NowPlayingKeys::Url, url},
+                                                               {NowPlayingKeys::TimeOnline, timeText}});
+}
+
+} // namespace wavelark
