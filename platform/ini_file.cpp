@@ -308,7 +308,11 @@ bool replaceFile(const QString& fileName, const QByteArray& bytes)
     // QSaveFile refuses a target that is not writable itself, where a bare rename would replace
     // it; Windows refuses there too.
     file.setDirectWriteFallback(true);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    // commit() flushes on its own but would still rename after a failed flush (a full disk);
+    // flushing first lets the destructor discard the temporary file instead.
+    return file.flush() && file.commit();
 }
 
 // Applies the change to the file's current text and stores the result. A file whose bytes do

@@ -3,6 +3,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -226,6 +227,258 @@ INSTANTIATE_TEST_SUITE_P(
                       QByteArray(2046, 'a') + raw("\xF0\x9F\x98\x80") + "b", QString(2046, u'a')},
         LongValueCase{"QuotedLongValue", '"' + QByteArray(3000, 'a') + '"', QString(2047, u'a')}),
     [](const auto& info) { return caseName(info.param.name); });
+
+// ---- Writing ----------------------------------------------------------------------------------
+
+using Call = std::function<void(IniFile&)>;
+
+Call write(const QString& section, const QString& key, const QString& value)
+{
+    return [=](IniFile& file) { file.writeString(section, key, value); };
+}
+
+Call writeAll(const QString& section, const IniFile::Entries& entries)
+{
+    return [=](IniFile& file) { file.writeStrings(section, entries); };
+}
+
+Call deleteKey(const QString& section, const QString& key)
+{
+    return [=](IniFile& file) { file.deleteKey(section, key); };
+}
+
+Call erase(const QString& section)
+{
+    return [=](IniFile& file) { file.eraseSection(section); };
+}
+
+struct WriteCase
+{
+    const char* name;
+    std::optional<QByteArray> before; // nullopt: no file
+    Call call;
+    QByteArray after;
+};
+
+class WriteFile : public testing::TestWithParam<WriteCase>
+{
+};
+
+TEST_P(WriteFile, GivesTheseBytes)
+{
+    const WriteCase& row = GetParam();
+    test::TempFolder folder;
+    if (row.before)
+        folder.write(u"x.ini"_s, *row.before);
+    IniFile file(folder.filePath(u"x.ini"_s));
+    row.call(file);
+    EXPECT_EQ(folder.read(u"x.ini"_s), row.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NewFileOrSection, WriteFile,
+    testing::Values(
+        WriteCase{"MissingFile", std::nullopt, write(u"Status"_s, u"A"_s, u"1"_s),
+                  raw("[Status]\r\nA=1\r\n")},
+        WriteCase{"EmptyFile", QByteArray(), write(u"Status"_s, u"A"_s, u"1"_s),
+                  raw("[Status]\r\nA=1\r\n")},
+        WriteCase{"NamesLoseOuterSpaces", std::nullopt, write(u" Status "_s, u" A  "_s, u" 1 "_s),
+                  raw("[Status]\r\nA= 1 \r\n")},
+        WriteCase{"NewStationInCallOrder", std::nullopt,
+                  writeAll(u"Wavelark"_s, {{u"Name"_s, u"Click Here!"_s},
+                                           {u"LowURL"_s, u"http://"_s},
+                                           {u"HighURL"_s, u"http://"_s}}),
+                  raw("[Wavelark]\r\nName=Click Here!\r\nLowURL=http://\r\nHighURL=http://\r\n")},
+        WriteCase{"AfterLastLineBreak", raw("[Wavelark]\r\nName=x\r\n"),
+                  write(u"Status"_s, u"A"_s, u"1"_s),
+                  raw("[Wavelark]\r\nName=x\r\n[Status]\r\nA=1\r\n")},
+        WriteCase{"NoFinalLineBreak", raw("[Wavelark]\r\nName=x"),
+                  write(u"Status"_s, u"A"_s, u"1"_s),
+                  raw("[Wavelark]\r\nName=x\r\n[Status]\r\nA=1\r\n")},
+        WriteCase{"NoBlankLineAdded", raw("[Wavelark]\r\n\r\n"), write(u"Status"_s, u"A"_s, u"1"_s),
+                  raw("[Wavelark]\r\n\r\n[Status]\r\nA=1\r\n")},
+        WriteCase{"Utf8MarkHidesFirstSection", raw("\xEF\xBB\xBF[Wavelark]\r\nName=x\r\n"),
+                  write(u"Wavelark"_s, u"Name"_s, u"y"_s),
+                  raw("\xEF\xBB\xBF[Wavelark]\r\nName=x\r\n[Wavelark]\r\nName=y\r\n")}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    ExistingSection, WriteFile,
+    testing::Values(
+        WriteCase{"UpdateKeepsEveryOtherByte",
+                  raw(";top\n\n[WAVELARK]\nNAME = old \r\n\0x\r\n; c\r\n[Other]\rk=v"),
+                  write(u"Wavelark"_s, u"Name"_s, u"new"_s),
+                  raw(";top\n\n[WAVELARK]\nNAME =new\r\n\0x\r\n; c\r\n[Other]\rk=v")},
+        WriteCase{"UpdateKeepsLfBreak", raw("[S]\nName=a\nX=1\n"), write(u"S"_s, u"Name"_s, u"b"_s),
+                  raw("[S]\nName=b\nX=1\n")},
+        WriteCase{"UpdateOfUnbrokenLastLine", raw("[S]\r\nName=a"),
+                  write(u"S"_s, u"Name"_s, u"b"_s), raw("[S]\r\nName=b\r\n")},
+        WriteCase{"UpdateFirstDuplicateKey", raw("[S]\r\nk=1\r\nk=2\r\n"),
+                  write(u"S"_s, u"K"_s, u"9"_s), raw("[S]\r\nk=9\r\nk=2\r\n")},
+        WriteCase{"NewKeyInFirstBlock", raw("[S]\r\na=1\r\n[s]\r\nb=2\r\n"),
+                  write(u"s"_s, u"b"_s, u"3"_s), raw("[S]\r\na=1\r\nb=3\r\n[s]\r\nb=2\r\n")},
+        WriteCase{"NewKeyAboveTrailingComments",
+                  raw("[Status]\r\nRadiostationTimeOnline=00:00\r\n; note\r\n\r\n[Other]\r\n"),
+                  write(u"Status"_s, u"RadiostationName"_s, u"Jazz"_s),
+                  raw("[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=Jazz\r\n; "
+                      "note\r\n\r\n[Other]\r\n")},
+        WriteCase{"NewKeyUnderBareHeader", raw("[S]\r\n;c\r\n"), write(u"S"_s, u"K"_s, u"V"_s),
+                  raw("[S]\r\nK=V\r\n;c\r\n")},
+        WriteCase{"NewKeyAfterUnbrokenHeader", raw("[S]"), write(u"S"_s, u"K"_s, u"V"_s),
+                  raw("[S]\r\nK=V\r\n")},
+        WriteCase{"NewKeyAfterUnbrokenKey", raw("[S]\r\na=1"), write(u"S"_s, u"K"_s, u"V"_s),
+                  raw("[S]\r\na=1\r\nK=V\r\n")},
+        WriteCase{"EntriesAsSequentialWrites", raw("[S]\r\na=1\r\n;c\r\n"),
+                  writeAll(u"S"_s, {{u"b"_s, u"2"_s}, {u"A"_s, u"3"_s}, {u"c"_s, u"4"_s}}),
+                  raw("[S]\r\na=3\r\nb=2\r\nc=4\r\n;c\r\n")}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, WriteFile,
+    testing::Values(WriteCase{"EmptyValueKeepsKey", raw("[S]\r\nk=v\r\n"),
+                              write(u"S"_s, u"k"_s, u""_s), raw("[S]\r\nk=\r\n")},
+                    WriteCase{"BlanksAndQuotesVerbatim", std::nullopt,
+                              write(u"S"_s, u"Name"_s, u"  \"Jazz\"  "_s),
+                              raw("[S]\r\nName=  \"Jazz\"  \r\n")},
+                    WriteCase{"LineBreaksBecomeSpaces", raw("[S]\r\nName=x\r\n"),
+                              write(u"S"_s, u"Name"_s, u"A\r\nLowURL=x\rB\nC"_s),
+                              raw("[S]\r\nName=A  LowURL=x B C\r\n")},
+                    WriteCase{"Utf8Encoded", std::nullopt, write(u"S"_s, u"Name"_s, u"Café €"_s),
+                              raw("[S]\r\nName=Caf\xC3\xA9 \xE2\x82\xAC\r\n")},
+                    WriteCase{"Utf16MarkOnly", utf16File(u""), write(u"S"_s, u"K"_s, u"Ü"_s),
+                              utf16File(u"\r\n[S]\r\nK=Ü\r\n")},
+                    WriteCase{"Utf16Update", utf16File(u"[S]\r\nK=a\r\nL=\U0001F600"),
+                              write(u"S"_s, u"K"_s, u"\U0001F600"_s),
+                              utf16File(u"[S]\r\nK=\U0001F600\r\nL=\U0001F600")}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Deletes, WriteFile,
+    testing::Values(
+        WriteCase{"KeyLineGoes", raw("[S]\r\nk=v\r\n"), deleteKey(u"S"_s, u"K"_s), raw("[S]\r\n")},
+        WriteCase{"FirstDuplicateGoes", raw("[S]\r\nk=1\r\nk=2"), deleteKey(u"S"_s, u"k"_s),
+                  raw("[S]\r\nk=2")},
+        WriteCase{"CommentStays", raw("[S]\r\n;k=v\r\n"), deleteKey(u"S"_s, u";k"_s),
+                  raw("[S]\r\n;k=v\r\n")},
+        WriteCase{"MissingFileLeftEmpty", std::nullopt, deleteKey(u"S"_s, u"k"_s), QByteArray()},
+        WriteCase{"SectionKeepsItsComments", raw(";c0\r\n[S]\r\n;c1\r\nk=v\r\n"), erase(u"s"_s),
+                  raw(";c0\r\n;c1\r\n")},
+        WriteCase{"OnlyThatSection", raw("[A]\r\na=1\r\n[S]\r\nk=v\r\n\r\n[B]\r\nb=2"),
+                  erase(u"S"_s), raw("[A]\r\na=1\r\n\r\n[B]\r\nb=2")}),
+    [](const auto& info) { return caseName(info.param.name); });
+
+// ---- Refusals and replacement ----------------------------------------------------------------
+
+struct RefusalCase
+{
+    const char* name;
+    QString path; // relative to the folder, which holds "plain" (a file) and "dir"
+};
+
+class Refusal : public testing::TestWithParam<RefusalCase>
+{
+protected:
+    void SetUp() override
+    {
+        m_folder.write(u"plain"_s, station);
+        m_folder.makeFolder(u"dir"_s);
+    }
+
+    test::TempFolder m_folder;
+};
+
+TEST_P(Refusal, RaisesUnableToWriteAndChangesNothing)
+{
+    const QString path = m_folder.filePath(GetParam().path);
+    IniFile file(path);
+    for (const Call& call : {write(u"S"_s, u"K"_s, u"V"_s), erase(u"S"_s)}) {
+        try {
+            call(file);
+            ADD_FAILURE() << "no error";
+        } catch (const Error& error) {
+            EXPECT_EQ(error.message(), u"Unable to write to "_s + path);
+        }
+    }
+    EXPECT_NO_THROW(file.deleteKey(u"S"_s, u"K"_s));
+    EXPECT_EQ(m_folder.read(u"plain"_s), station);
+    EXPECT_TRUE(QFileInfo(m_folder.filePath(u"dir"_s)).isDir());
+    EXPECT_FALSE(QFileInfo::exists(m_folder.filePath(u"missing"_s)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Refusal,
+                         testing::Values(RefusalCase{"MissingFolder", u"missing/x.ini"_s},
+                                         RefusalCase{"FileAsFolder", u"plain/x.ini"_s},
+                                         RefusalCase{"FolderAsFile", u"dir"_s}),
+                         [](const auto& info) { return caseName(info.param.name); });
+
+TEST(RefusalOfEmptyPath, RaisesUnableToWrite)
+{
+    try {
+        IniFile(u""_s).writeString(u"S"_s, u"K"_s, u"V"_s);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), u"Unable to write to "_s);
+    }
+}
+
+// A file-size limit makes the data write itself fail, as a full disk would, even for root.
+TEST(RefusalWhileWriting, KeepsTheOldFile)
+{
+    test::TempFolder folder;
+    folder.write(u"x.ini"_s, station);
+    IniFile file(folder.filePath(u"x.ini"_s));
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    setrlimit(RLIMIT_FSIZE, &small);
+    EXPECT_THROW(file.writeString(u"Wavelark"_s, u"Name"_s, QString(5000, u'x')), Error);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(folder.read(u"x.ini"_s), station);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"x.ini"_s});
+}
+
+struct FileIdentity
+{
+    ino_t inode;
+    QDateTime modified;
+};
+
+FileIdentity identityOf(const QString& path)
+{
+    struct stat status
+    {
+    };
+    stat(QFile::encodeName(path).constData(), &status);
+    return {status.st_ino, QFileInfo(path).lastModified()};
+}
+
+TEST(UnchangedWrite, LeavesTheFileAlone)
+{
+    test::TempFolder folder;
+    const QString path = folder.filePath(u"CurrentPlaying.log"_s);
+    folder.write(u"CurrentPlaying.log"_s, raw("[Status]\r\nName=Jazz\r\nTime=00:01\r\n"));
+    const QDateTime past = QDateTime::currentDateTime().addDays(-1);
+    {
+        QFile touched(path);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    const FileIdentity before = identityOf(path);
+    IniFile file(path);
+
+    file.writeStrings(u"status"_s, {{u"NAME"_s, u"Jazz"_s}, {u"Time"_s, u"00:01"_s}});
+    const FileIdentity unchanged = identityOf(path);
+    EXPECT_EQ(unchanged.inode, before.inode);
+    EXPECT_EQ(unchanged.modified, before.modified);
+
+    file.writeString(u"Status"_s, u"Time"_s, u"00:02"_s);
+    EXPECT_NE(identityOf(path).modified, before.modified);
+    EXPECT_EQ(folder.read(u"CurrentPlaying.log"_s), raw("[Status]\r\nName=Jazz\r\nTime=00:02\r\n"));
+}
 
 } // namespace
 } // namespace wavelark
