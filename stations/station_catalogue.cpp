@@ -10,10 +10,22 @@
 
 namespace wavelark {
 
+namespace {
+
+// The C locale has no alphabet of its own (Qt then compares code points: "Z" before "a"), so
+// it sorts by the common root order instead, as English does.
+QLocale collationLocale()
+{
+    const QLocale user;
+    return user.language() == QLocale::C ? QLocale(QLocale::English) : user;
+}
+
+} // namespace
+
 void sortStationTexts(QStringList& texts)
 {
     // Sort keys make the collation cost linear in the rows instead of per comparison.
-    QCollator collator;
+    QCollator collator(collationLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> keys;
     keys.reserve(texts.size());

@@ -1,0 +1,243 @@
+#include "app/uwavelark.h"
+
+#include "app/uabout.h"
+#include "platform/ui/handler_guard.h"
+#include "platform/ui/message_boxes.h"
+#include "playback/media_player.h"
+#include "settings/settings_values.h"
+#include "stations/find_file.h"
+#include "stations/station_catalogue.h"
+#include "ui_uwavelark.h"
+
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QStringListModel>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace wavelark {
+
+namespace {
+
+const QString ApplicationTitle = QStringLiteral("Quillmoor - Wavelark 2006 v.1.0");
+const QString TrayHint = QStringLiteral("Wavelark 2006 v.1.0 ");
+
+QString channelCountText(qsizetype count)
+{
+    return QString::number(count) +
+           (count == 1 ? QStringLiteral(" channel") : QStringLiteral(" channels"));
+}
+
+} // namespace
+
+TForm1::TForm1(ProgramContext context, MediaPlayer& player, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), m_context(std::move(context)),
+      m_player(player), m_catalogue(std::make_unique<StationCatalogue>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(24);
+    ui->Label2->setFont(titleFont);
+    FindFile1 = new TFindFile(this);
+    FindFile1->setFileMask(QStringLiteral("*") + QStringLiteral(".station"));
+    FindFile1->setFileAttr({TFileAttrKind::ffaAnyFile});
+    CoolTrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
+    CoolTrayIcon1->setToolTip(TrayHint);
+    setUpStationList();
+    createTimers();
+    connectControls();
+    runGuarded([this] { FormCreate(); });
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::setDialogs(TNewEdit* channelManager, TAbout* about, TUpdateForm* update)
+{
+    m_channelManager = channelManager;
+    m_about = about;
+    m_update = update;
+}
+
+QTimer* TForm1::addTimer(const char* name, int interval, void (TForm1::*handler)())
+{
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    timer->setTimerType(Qt::PreciseTimer);
+    connect(timer, &QTimer::timeout, this, guarded([this, handler] { (this->*handler)(); }));
+    return timer;
+}
+
+void TForm1::createTimers()
+{
+    Timer1 = addTimer("Timer1", 10, &TForm1::Timer1Timer);
+    Timer2 = addTimer("Timer2", 10, &TForm1::Timer2Timer);
+    ListUpdate = addTimer("ListUpdate", 10, &TForm1::ListUpdateTimer);
+    Minimize = addTimer("Minimize", 1000, &TForm1::MinimizeTimer);
+    // Window timers never run faster than every 10 ms.
+    SaveStatus = addTimer("SaveStatus", 10, &TForm1::SaveStatusTimer);
+    Timer1->start();
+    Timer2->start();
+}
+
+void TForm1::connectControls()
+{
+    const auto onClick = [this](QAbstractButton* button, void (TForm1::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
+    };
+    onClick(ui->Button7, &TForm1::Button7Click);
+    onClick(ui->Button8, &TForm1::Button8Click);
+    onClick(ui->Button9, &TForm1::Button9Click);
+    connect(ui->Vol, &QScrollBar::valueChanged, this, guarded([this] { VolChange(); }));
+}
+
+void TForm1::setUpStationList()
+{
+    m_names = new QStringListModel(this);
+    QListView* list = ui->Radiostations;
+    list->setModel(m_names);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Three columns of equal width; rows run down a column, then on to the next.
+    const int innerWidth = list->width() - 2 * list->frameWidth();
+    list->setGridSize(QSize(innerWidth / 3, 13));
+    list->viewport()->installEventFilter(this);
+    list->installEventFilter(this);
+    connect(list, &QListView::clicked, this, [this] {
+        m_mousePressOnList = false;
+        runGuarded([this] { RadiostationsClick(); });
+    });
+    connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_selectingByCode && !m_mousePressOnList)
+            runGuarded([this] { RadiostationsClick(); });
+    });
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    // A mouse click tunes once, on its release; a selection moved by the keyboard tunes at once.
+    if (watched == ui->Radiostations->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_mousePressOnList = true;
+    else if (watched == ui->Radiostations && event->type() == QEvent::KeyPress)
+        m_mousePressOnList = false;
+    return QWidget::eventFilter(watched, event);
+}
+
+void TForm1::FormCreate()
+{
+    SavePathClick();
+    MSNClick();
+    QualityClick();
+    AppVersionNumber = 10;
+    AppVersionText = QStringLiteral("1.0");
+    setWindowTitle(ApplicationTitle);
+    MessageBoxes::setTitle(ApplicationTitle);
+    loadStartupVolume();
+    readStartMinimized();
+    AppPath = QFileInfo(m_context.executablePath).absolutePath() + QLatin1Char('/');
+    FindFile1->setPath(AppPath);
+    Button4Click();
+    StartupChannelClick();
+}
+
+void TForm1::loadStartupVolume()
+{
+    RegKey = SettingsValues::KeyPath;
+    RegValue = SettingsValues::Volume;
+    SettingsAccess access(m_context.settings);
+    const std::optional<qint32> stored =
+        access.openKey() ? parseStoredVolume(access.readString(RegValue)) : std::optional<qint32>(0);
+    setVolumeBar(volumeBarPosition(stored));
+}
+
+void TForm1::readStartMinimized()
+{
+    RegValue = SettingsValues::StartMinimized;
+    if (isOn(settingsText(RegValue)))
+        Minimize->start();
+}
+
+QString TForm1::settingsText(const QString& name)
+{
+    SettingsAccess access(m_context.settings);
+    access.openKey();
+    return access.readString(name);
+}
+
+void TForm1::SavePathClick()
+{
+    RegKey = SettingsValues::KeyPath;
+    RegValue = SettingsValues::WavelarkPath;
+    SettingsAccess access(m_context.settings);
+    if (access.openKey())
+        access.writeString(RegValue, m_context.executablePath);
+}
+
+void TForm1::MSNClick()
+{
+    RegKey = SettingsValues::KeyPath;
+    RegValue = SettingsValues::MsnSongInformations;
+    SettingsAccess access(m_context.settings);
+    if (access.openKey())
+        MsnSetting = access.readString(RegValue);
+}
+
+void TForm1::QualityClick()
+{
+    RegKey = SettingsValues::KeyPath;
+    RegValue = SettingsValues::StreamQuality;
+    SettingsAccess access(m_context.settings);
+    if (access.openKey())
+        QualitySetting = access.readString(RegValue);
+}
+
+void TForm1::Button4Click()
+{
+    m_catalogue->scan(*FindFile1);
+    showCatalogue();
+}
+
+void TForm1::showCatalogue()
+{
+    const QSignalBlocker quiet(ui->Radiostations->selectionModel());
+    m_names->setStringList(m_catalogue->names());
+}
+
+void TForm1::Timer2Timer()
+{
+    ui->Channels->setText(channelCountText(m_names->rowCount()));
+}
+
+void TForm1::ListUpdateTimer()
+{
+    MSNClick();
+    QualityClick();
+    Button4Click();
+    ListUpdate->stop();
+}
+
+void TForm1::MinimizeTimer()
+{
+    showMinimized();
+    Minimize->stop();
+}
+
+void TForm1::Button7Click()
+{
+    if (m_about)
+        m_about->exec();
+}
+
+void TForm1::Button8Click()
+{
+    close();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    runGuarded([this] { FormCloseQuery(); });
+    event->accept();
+}
+
+} // namespace wavelark

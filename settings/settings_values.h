@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace wavelark {
+
+// The values of the settings key, with their stored text forms. Comparisons of stored texts
+// are exact and case-sensitive.
+namespace SettingsValues {
+inline const QString KeyPath = QStringLiteral("SOFTWARE\\Quillmoor\\Wavelark\\");
+inline const QString Volume = QStringLiteral("Volume");
+inline const QString StartMinimized = QStringLiteral("Start Minimized");
+inline const QString StreamQuality = QStringLiteral("Stream Quality");
+inline const QString MsnSongInformations = QStringLiteral("MSN Song Informations");
+inline const QString Language = QStringLiteral("Language");
+inline const QString StartupChannel = QStringLiteral("Startup Channel");
+inline const QString WavelarkPath = QStringLiteral("Wavelark Path");
+} // namespace SettingsValues
+
+// Only exactly "True" counts as on.
+inline bool isOn(const QString& stored)
+{
+    return stored == QLatin1String("True");
+}
+
+// Only exactly "Low" selects the low-quality address.
+inline bool selectsLowQuality(const QString& stored)
+{
+    return stored == QLatin1String("Low");
+}
+
+// A stored volume: decimal text with an optional sign, a 32-bit whole number. Anything else,
+// the empty text of a value never stored included, is no number.
+std::optional<qint32> parseStoredVolume(const QString& stored);
+
+// The volume bar's position for a stored volume: the number divided by 10, truncated toward
+// zero, clamped to the bar's range. No number leaves the bar at its own 5, so a first start
+// does not come up muted.
+int volumeBarPosition(const std::optional<qint32>& storedVolume);
+
+} // namespace wavelark

@@ -1,0 +1,141 @@
+#include "stations/find_file.h"
+#include "tests/support/printers.h"
+#include "tests/support/temp_folder.h"
+
+#include <QDir>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+using namespace wavelark;
+using wavelark::test::TempFolder;
+
+namespace {
+
+QSet<QString> relativeNames(const QStringList& paths, const QString& folder)
+{
+    QSet<QString> names;
+    for (const QString& path : paths)
+        names.insert(path.mid(folder.size()));
+    return names;
+}
+
+} // namespace
+
+TEST(Wildcard, MatchesLikeTheDirectorySearch)
+{
+    struct Case { const char* name; const char* mask; bool matches; };
+    const Case cases[] = {
+        {"Jazz.station", "*.station", true},   {"JAZZ.STATION", "*.station", true},
+        {".station", "*.station", true},       {"Jazz.station.bak", "*.station", false},
+        {"Jazz.stations", "*.station", false}, {"a.lang", "*.lang", true},
+        {"ab", "a?", true},                    {"a", "a?", false},
+        {"anything", "*.*", false},            {"x.y", "*.*", true},
+        {"a*b", "a*b", true},                  {"aXXbXXb", "a*b", true},
+        {"Ünïcode.station", "ünÏcode.*", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(matchesWildcard(QString::fromUtf8(c.name), QString::fromUtf8(c.mask)), c.matches)
+            << c.name << " against " << c.mask;
+}
+
+TEST(FindFile, PathSetterKeepsTheOldPathForUnusableValues)
+{
+    TempFolder folder;
+    TFindFile finder;
+    EXPECT_EQ(finder.path(), QDir::currentPath() + '/');
+
+    finder.setPath(folder.path());
+    EXPECT_EQ(finder.path(), folder.slashed());
+    finder.setPath(folder.slashed());
+    EXPECT_EQ(finder.path(), folder.slashed());
+
+    const QString before = finder.path();
+    for (const QString& unusable : {QString(), folder.filePath("missing"), folder.filePath("file")}) {
+        folder.write("file", "x");
+        finder.setPath(unusable);
+        EXPECT_EQ(finder.path(), before) << unusable.toStdString();
+    }
+}
+
+TEST(FindFile, AttributeSetsGiveTheSearchMask)
+{
+    using K = TFileAttrKind;
+    EXPECT_EQ(attributeMask({K::ffaAnyFile}), 0x3Fu);
+    EXPECT_EQ(attributeMask({}), 0u);
+    EXPECT_EQ(attributeMask({K::ffaHidden, K::ffaAnyFile}), 0x3Fu);
+    EXPECT_EQ(attributeMask({K::ffaReadOnly, K::ffaDirectory}), 0x11u);
+}
+
+class FindFileFolder : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder.write("Alpha.station", "");
+        folder.write("BETA.STATION", "");
+        folder.write(".hidden.station", "");
+        folder.write("notes.txt", "");
+        folder.makeFolder("x.station");
+        folder.makeFolder("sub");
+        folder.write("sub/deep.station", "");
+        folder.makeFolder(".secret");
+        folder.write(".secret/hidden-folder.station", "");
+        finder.setPath(folder.path());
+        finder.setFileMask("*.station");
+    }
+
+    TempFolder folder;
+    TFindFile finder;
+};
+
+TEST_F(FindFileFolder, AnyFileListsHiddenFilesAndFoldersThatMatch)
+{
+    const QSet<QString> expected{"Alpha.station", "BETA.STATION", ".hidden.station", "x.station"};
+    EXPECT_EQ(relativeNames(finder.findFiles(), folder.slashed()), expected);
+}
+
+TEST_F(FindFileFolder, EmptyAttributeSetLeavesOutHiddenEntriesAndFolders)
+{
+    finder.setFileAttr({});
+    const QSet<QString> expected{"Alpha.station", "BETA.STATION"};
+    EXPECT_EQ(relativeNames(finder.findFiles(), folder.slashed()), expected);
+}
+
+TEST_F(FindFileFolder, SubfoldersComeAfterTheTopFolderAndHiddenOnesAreSkipped)
+{
+    finder.setInSubFolders(true);
+    const QStringList found = finder.findFiles();
+    ASSERT_EQ(found.size(), 5);
+    EXPECT_EQ(found.last(), folder.slashed() + "sub/deep.station");
+    EXPECT_FALSE(found.join('\n').contains("hidden-folder"));
+}
+
+TEST_F(FindFileFolder, SymlinkLoopEnds)
+{
+    ASSERT_EQ(symlink(QFile::encodeName(folder.path()).constData(),
+                      QFile::encodeName(folder.filePath("sub/loop")).constData()), 0);
+    finder.setInSubFolders(true);
+    const QStringList found = finder.findFiles();
+    EXPECT_EQ(found.filter("deep.station").size(), 1);
+}
+
+TEST_F(FindFileFolder, EverySearchRefillsTheSameList)
+{
+    const QStringList* first = &finder.findFiles();
+    QFile::remove(folder.filePath("Alpha.station"));
+    const QStringList* second = &finder.findFiles();
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(second->size(), 3);
+}
+
+TEST(FindFile, MissingFolderYieldsNothing)
+{
+    TempFolder folder;
+    TFindFile finder;
+    finder.setPath(folder.path());
+    QDir(folder.path()).removeRecursively();
+    EXPECT_TRUE(finder.findFiles().isEmpty());
+}
