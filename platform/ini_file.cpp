@@ -190,7 +190,7 @@ QByteArray IniText::toBytes() const
     if (!m_utf16)
         return m_units.toLatin1();
     QByteArray bytes(utf16Mark.size() + m_units.size() * 2, Qt::Uninitialized);
-    memcpy(bytes.data(), utf16Mark.data(), utf16Mark.size());
+    std::memcpy(bytes.data(), utf16Mark.data(), utf16Mark.size());
     qToLittleEndian<char16_t>(m_units.constData(), m_units.size(), bytes.data() + utf16Mark.size());
     return bytes;
 }
@@ -320,10 +320,11 @@ bool replaceFile(const QString& fileName, const QByteArray& bytes)
 // with the same text. False when the file cannot be read or replaced.
 bool storeEdited(const QString& fileName, const std::function<void(IniText&)>& change)
 {
+    if (fileName.isEmpty())
+        return false;
     const QFileInfo info(fileName);
-    const bool exists = !fileName.isEmpty() && info.exists();
     QByteArray before;
-    if (exists) {
+    if (info.exists()) {
         const std::optional<QByteArray> bytes = info.isFile() ? readBytes(fileName) : std::nullopt;
         if (!bytes)
             return false;
@@ -332,9 +333,9 @@ bool storeEdited(const QString& fileName, const std::function<void(IniText&)>& c
     IniText text(before);
     change(text);
     const QByteArray after = text.toBytes();
-    if (exists && after == before)
+    if (info.exists() && after == before)
         return true;
-    return !fileName.isEmpty() && replaceFile(fileName, after);
+    return replaceFile(fileName, after);
 }
 
 } // namespace
