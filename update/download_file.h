@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+namespace wavelark {
+
+// Fetches the resource at the address into the local file, replacing it, whatever the reply's
+// status: an error page is stored like any other body. The transfer is synchronous and bounded
+// (connect, stall and total time-outs, a cap on the bytes stored); a transfer that breaks off
+// keeps the bytes received. Returns false when the server cannot be reached or gives no answer;
+// the local file is then not touched. A failure of the local file throws Error.
+bool DownloadFile(const QString& address, const QString& fileName);
+
+} // namespace wavelark

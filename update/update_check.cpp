@@ -1,0 +1,53 @@
+#include "update/update_check.h"
+
+#include "platform/ini_file.h"
+#include "update/download_file.h"
+#include "update/version_number.h"
+
+namespace wavelark {
+
+namespace {
+
+const QString kSection = QStringLiteral("Wavelark");
+
+} // namespace
+
+QString updateServer(const SettingsLocation& settings)
+{
+    QString server;
+    SettingsAccess access(settings);
+    if (access.openKey())
+        server = access.readString(QStringLiteral("Update Server"));
+    // The paths are appended, so a trailing slash would double.
+    while (server.endsWith(u'/'))
+        server.chop(1);
+    return server.isEmpty() ? QStringLiteral("http://www.quillmoor.com") : server;
+}
+
+QString versionFileAddress(const QString& server)
+{
+    return server + QStringLiteral("/updates.update");
+}
+
+QString downloadPageAddress(const QString& server)
+{
+    return server + QStringLiteral("/main/download.php");
+}
+
+UpdateCheckResult checkForUpdate(const QString& server, const QString& appPath,
+                                 qint32 versionNumber)
+{
+    const QString fileName = appPath + QStringLiteral("updates.update");
+    if (!DownloadFile(versionFileAddress(server), fileName))
+        return {UpdateCheckResult::Outcome::NoConnection, {}};
+
+    const IniFile versionFile(fileName);
+    const qint32 latest =
+        parseVersionNumber(versionFile.readString(kSection, QStringLiteral("VersionNumber"), {}));
+    if (latest <= versionNumber)
+        return {UpdateCheckResult::Outcome::UpToDate, {}};
+    return {UpdateCheckResult::Outcome::NewerVersion,
+            versionFile.readString(kSection, QStringLiteral("VersionText"), {})};
+}
+
+} // namespace wavelark

@@ -1,0 +1,90 @@
+#include "update/uupdate.h"
+
+#include "platform/ui/handler_guard.h"
+#include "platform/ui/message_boxes.h"
+#include "ui_uupdate.h"
+#include "update/update_check.h"
+
+#include <QDesktopServices>
+#include <QTimer>
+#include <QUrl>
+
+namespace wavelark {
+
+TUpdateForm::TUpdateForm(SettingsLocation settings, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TUpdateForm>()), m_settings(std::move(settings))
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    move(356, 231);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(24);
+    ui->Label2->setFont(titleFont);
+    // Set here because uic drops the carriage returns between the two sentences.
+    ui->Label7->setText(QStringLiteral("Click at Download to download the last version of Wavelark."
+                                       "\n\r\n\rClick Cancel to close this message."));
+
+    Check = new QTimer(this);
+    Check->setObjectName(QStringLiteral("Check"));
+    Check->setInterval(10);
+    connect(Check, &QTimer::timeout, this, guarded([this] { CheckTimer(); }));
+    connect(ui->Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
+    connect(ui->Button5, &QPushButton::clicked, this, guarded([this] { Button5Click(); }));
+}
+
+TUpdateForm::~TUpdateForm() = default;
+
+void TUpdateForm::startCheck(const QString& appPath, qint32 versionNumber,
+                             const QString& versionText)
+{
+    m_appPath = appPath;
+    m_versionNumber = versionNumber;
+    m_versionText = versionText;
+    // A request while one is pending does not push the check further out.
+    if (!Check->isActive())
+        Check->start();
+}
+
+void TUpdateForm::CheckTimer()
+{
+    Check->stop();
+    const UpdateCheckResult result =
+        checkForUpdate(updateServer(m_settings), m_appPath, m_versionNumber);
+    switch (result.outcome) {
+    case UpdateCheckResult::Outcome::NoConnection:
+        MessageBoxes::instance().showMessage(
+            QStringLiteral("Error in update check! Connect to the internet and try again!"));
+        break;
+    case UpdateCheckResult::Outcome::UpToDate:
+        MessageBoxes::instance().showMessage(
+            QStringLiteral("Your have the last version of Wavelark!"));
+        break;
+    case UpdateCheckResult::Outcome::NewerVersion:
+        showNewerVersion(result.latestVersionText);
+        break;
+    }
+}
+
+void TUpdateForm::showNewerVersion(const QString& latestVersionText)
+{
+    ui->Your->setText(m_versionText);
+    ui->Your->adjustSize();
+    ui->Last->setText(latestVersionText);
+    ui->Last->adjustSize();
+    exec();
+}
+
+// The browser's answer is not ours to judge; the dialog closes either way.
+void TUpdateForm::Button1Click()
+{
+    QDesktopServices::openUrl(QUrl(downloadPageAddress(updateServer(m_settings))));
+    close();
+}
+
+void TUpdateForm::Button5Click()
+{
+    close();
+}
+
+} // namespace wavelark
