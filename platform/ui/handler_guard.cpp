@@ -3,15 +3,14 @@
 #include "platform/error.h"
 #include "platform/ui/message_boxes.h"
 
-#include <QScopeGuard>
 #include <QSet>
 
 namespace wavelark {
 
 namespace {
 
-// The error box runs a nested event loop, in which the timers keep firing. A failure that
-// repeats on every tick would otherwise open a new box each time.
+// The timers keep firing while an error box is open. A failure that repeats on every tick
+// would otherwise open a new box each time.
 void showErrorOnce(const QString& message)
 {
     static QSet<QString> openBoxes;
@@ -19,8 +18,7 @@ void showErrorOnce(const QString& message)
     if (openBoxes.contains(text))
         return;
     openBoxes.insert(text);
-    const auto closed = qScopeGuard([&] { openBoxes.remove(text); });
-    MessageBoxes::instance().showError(text);
+    MessageBoxes::instance().showError(text, [text] { openBoxes.remove(text); });
 }
 
 } // namespace

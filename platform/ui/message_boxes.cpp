@@ -18,13 +18,20 @@ QWidget* ownerWindow()
 class WidgetMessageBoxes final : public MessageBoxes
 {
 public:
-    void showError(const QString& text) override { show(QMessageBox::Critical, text); }
-    void showMessage(const QString& text) override { show(QMessageBox::NoIcon, text); }
-
-private:
-    static void show(QMessageBox::Icon icon, const QString& text)
+    void showError(const QString& text, std::function<void()> closed) override
     {
-        QMessageBox box(icon, MessageBoxes::title(), text, QMessageBox::Ok, ownerWindow());
+        auto* box = new QMessageBox(QMessageBox::Critical, MessageBoxes::title(), text,
+                                    QMessageBox::Ok, ownerWindow());
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::ApplicationModal);
+        QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] { closed(); });
+        box->show();
+    }
+
+    void showMessage(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, MessageBoxes::title(), text, QMessageBox::Ok,
+                        ownerWindow());
         box.exec();
     }
 };

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace wavelark {
 
 // The program's message boxes, all titled with the application title. Tests install their own
@@ -11,9 +13,10 @@ class MessageBoxes
 public:
     virtual ~MessageBoxes() = default;
 
-    // Error icon and one OK button; returns when the user has closed it.
-    virtual void showError(const QString& text) = 0;
-    // The plain notice: text and OK, no icon.
+    // Error icon and one OK button. Returns at once, so the program's timers go on while the
+    // box is open; closed runs when the user has closed it.
+    virtual void showError(const QString& text, std::function<void()> closed) = 0;
+    // The plain notice: text and OK, no icon; returns when the user has closed it.
     virtual void showMessage(const QString& text) = 0;
 
     // The application title: the caption of every box.

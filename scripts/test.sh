@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds and runs the whole test suite with a private sound server
+# and a private D-Bus session. WAVELARK_SANITIZE=ON builds with address and UB sanitizers.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh test
+sanitize=${WAVELARK_SANITIZE:-OFF}
+build=build/test
+[ "$sanitize" = ON ] && build=build/sanitize
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DWAVELARK_SANITIZE="$sanitize"
+cmake --build "$build" -j"$(nproc)"
+scripts/with-sound-server.sh dbus-run-session -- \
+  ctest --test-dir "$build" --output-on-failure --timeout 300 -j"$(nproc)"

@@ -1,0 +1,67 @@
+#include "tests/app/main_window_fixture.h"
+
+#include <QSettings>
+#include <QTest>
+
+namespace wavelark::test {
+
+QByteArray stationBytes(const QString& name, const QString& low, const QString& high)
+{
+    return ("[Wavelark]\r\nName=" + name + "\r\nLowURL=" + low + "\r\nHighURL=" + high + "\r\n")
+        .toUtf8();
+}
+
+MainWindowTest::MainWindowTest() : settings{configFolder.filePath("Quillmoor/Wavelark.conf")}
+{
+    MessageBoxes::install(&boxes);
+}
+
+MainWindowTest::~MainWindowTest()
+{
+    window.reset();
+    MessageBoxes::install(nullptr);
+}
+
+void MainWindowTest::addStation(const QString& fileName, const QString& name)
+{
+    programFolder.write(fileName, stationBytes(name, "http://low/" + name, "http://high/" + name));
+}
+
+void MainWindowTest::storeSetting(const QString& name, const QString& text)
+{
+    SettingsAccess access(settings);
+    ASSERT_TRUE(access.openKey());
+    access.writeString(name, text);
+}
+
+QString MainWindowTest::storedSetting(const QString& name) const
+{
+    SettingsAccess access(settings);
+    return access.openKey() ? access.readString(name) : QStringLiteral("<no store>");
+}
+
+TForm1& MainWindowTest::createWindow()
+{
+    window = std::make_unique<TForm1>(
+        ProgramContext{programFolder.filePath("wavelark"), settings}, player);
+    return *window;
+}
+
+QListView& MainWindowTest::stationList() const
+{
+    return *window->findChild<QListView*>("Radiostations");
+}
+
+QTimer& MainWindowTest::timer(const char* name) const
+{
+    return *window->findChild<QTimer*>(name);
+}
+
+void MainWindowTest::clickRow(int row)
+{
+    QListView& list = stationList();
+    const QRect rect = list.visualRect(list.model()->index(row, 0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+} // namespace wavelark::test

@@ -1,0 +1,308 @@
+#include "tests/app/main_window_fixture.h"
+
+#include <QLabel>
+#include <QScrollBar>
+#include <QSystemTrayIcon>
+#include <QTest>
+
+using namespace wavelark;
+using namespace wavelark::test;
+
+namespace {
+
+QStringList rows(const QListView& list)
+{
+    QStringList texts;
+    for (int row = 0; row < list.model()->rowCount(); ++row)
+        texts << list.model()->index(row, 0).data().toString();
+    return texts;
+}
+
+const QByteArray BlankLogTimeFirst =
+    "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n";
+
+} // namespace
+
+TEST_F(MainWindowTest, StartUpStoresThePathLoadsSettingsAndListsTheStations)
+{
+    addStation("Beta.station", "Beta");
+    addStation("Alpha.station", "Alpha");
+    programFolder.write("readme.txt", "not a station");
+    storeSetting("Stream Quality", "Low");
+    storeSetting("MSN Song Informations", "true");
+
+    TForm1& form = createWindow();
+
+    EXPECT_EQ(storedSetting("Wavelark Path"), programFolder.filePath("wavelark"));
+    EXPECT_EQ(form.QualitySetting, "Low");
+    EXPECT_EQ(form.MsnSetting, "true");
+    EXPECT_EQ(form.AppVersionNumber, 10);
+    EXPECT_EQ(form.AppVersionText, "1.0");
+    EXPECT_EQ(form.windowTitle(), "Quillmoor - Wavelark 2006 v.1.0");
+    EXPECT_EQ(MessageBoxes::title(), "Quillmoor - Wavelark 2006 v.1.0");
+    EXPECT_EQ(form.AppPath, programFolder.slashed());
+    EXPECT_EQ(rows(stationList()), (QStringList{"Alpha", "Beta"}));
+    EXPECT_EQ(stationList().selectionModel()->selectedIndexes().size(), 0);
+    EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst);
+    EXPECT_TRUE(player.calls.isEmpty()) << "no start-up channel, volume left at 5";
+    EXPECT_TRUE(boxes.errors.isEmpty());
+    EXPECT_EQ(form.size(), QSize(634, 452));
+}
+
+TEST_F(MainWindowTest, StoredVolumePlacesTheBar)
+{
+    struct Case { const char* stored; int bar; const char* playerCall; const char* storedAfter; };
+    const Case cases[] = {
+        {"75", 7, "volume 70", "70"},   {"55", 5, nullptr, "55"},      {"50", 5, nullptr, "50"},
+        {"100", 10, "volume 100", "100"}, {"250", 10, "volume 100", "100"},
+        {"-20", 0, "volume 0", "0"},    {"-30", 0, "volume 0", "0"},
+        {"", 5, nullptr, ""},           {"loud", 5, nullptr, "loud"},  {"7.5", 5, nullptr, "7.5"},
+    };
+    for (const Case& c : cases) {
+        player.calls.clear();
+        storeSetting("Volume", c.stored);
+        TForm1& form = createWindow();
+        EXPECT_EQ(form.findChild<QScrollBar*>("Vol")->value(), c.bar) << c.stored;
+        EXPECT_EQ(player.calls, c.playerCall ? QStringList{c.playerCall} : QStringList()) << c.stored;
+        EXPECT_EQ(storedSetting("Volume"), c.storedAfter) << c.stored;
+    }
+}
+
+TEST_F(MainWindowTest, StoreThatCannotBeCreatedStartsAtVolumeZeroAndStillListsStations)
+{
+    configFolder.write("Quillmoor", "a regular file where the folder should be");
+    addStation("Jazz.station", "Jazz");
+    TForm1& form = createWindow();
+    EXPECT_EQ(form.findChild<QScrollBar*>("Vol")->value(), 0);
+    EXPECT_EQ(player.calls, QStringList{"volume 0"});
+    EXPECT_EQ(rows(stationList()), QStringList{"Jazz"});
+    EXPECT_TRUE(boxes.errors.isEmpty());
+    EXPECT_FALSE(timer("Minimize").isActive());
+}
+
+TEST_F(MainWindowTest, OnlyExactTrueStartsMinimized)
+{
+    for (const char* text : {"True", "true", "TRUE", "False", ""}) {
+        storeSetting("Start Minimized", text);
+        createWindow();
+        EXPECT_EQ(timer("Minimize").isActive(), QByteArray(text) == "True") << text;
+    }
+}
+
+TEST_F(MainWindowTest, ChannelCountFollowsTheList)
+{
+    struct Case { int stations; const char* caption; };
+    const Case cases[] = {{0, "0 channels"}, {1, "1 channel"}, {2, "2 channels"}, {1000, "1000 channels"}};
+    for (const Case& c : cases) {
+        TempFolder folder;
+        for (int i = 0; i < c.stations; ++i)
+            folder.write(QString("s%1.station").arg(i), stationBytes(QString::number(i), "", ""));
+        window = std::make_unique<TForm1>(ProgramContext{folder.filePath("wavelark"), settings}, player);
+        window->Timer2Timer();
+        EXPECT_EQ(window->findChild<QLabel*>("Channels")->text(), c.caption);
+    }
+}
+
+TEST_F(MainWindowTest, StartupChannelTunesEveryRowOfThatName)
+{
+    addStation("Same1.station", "Same");
+    addStation("Same2.station", "Same");
+    addStation("Other.station", "Other");
+    storeSetting("Startup Channel", "Same");
+    TForm1& form = createWindow();
+    EXPECT_EQ(player.calls, (QStringList{"url http://high/Same", "play", "url http://high/Same", "play"}));
+    EXPECT_EQ(form.StationName, "Same");
+    EXPECT_EQ(stationList().currentIndex().row(), 2);
+    EXPECT_TRUE(timer("SaveStatus").isActive());
+}
+
+TEST_F(MainWindowTest, MissingStartupChannelTunesStationsWithoutAName)
+{
+    programFolder.write("A.station", "[Wavelark]\r\nHighURL=http://nameless\r\n");
+    addStation("Named.station", "Named");
+    createWindow();
+    EXPECT_EQ(player.calls, (QStringList{"url http://nameless", "play"}));
+}
+
+TEST_F(MainWindowTest, ClickTunesTheMappedFileInTheStoredQuality)
+{
+    // Jazz FM.station sorts before Jazz.station, so the row "Jazz" opens Jazz FM's file.
+    addStation("Jazz.station", "Jazz");
+    addStation("Jazz FM.station", "Jazz FM");
+    storeSetting("Stream Quality", "Low");
+    TForm1& form = createWindow();
+    form.show();
+
+    clickRow(0);
+    EXPECT_EQ(player.calls, (QStringList{"url http://low/Jazz FM", "play"}));
+    EXPECT_EQ(form.StationName, "Jazz FM");
+    EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0 - Jazz FM");
+
+    player.calls.clear();
+    clickRow(0);
+    EXPECT_EQ(player.calls, (QStringList{"url http://low/Jazz FM", "play"})) << "a click on the selected row tunes again";
+
+    player.calls.clear();
+    QTest::keyClick(&stationList(), Qt::Key_Down);
+    EXPECT_EQ(player.calls, (QStringList{"url http://low/Jazz", "play"}));
+}
+
+TEST_F(MainWindowTest, QualityOtherThanExactLowPlaysTheHighAddress)
+{
+    addStation("Jazz.station", "Jazz");
+    for (const char* quality : {"low", "LOW", "", "High"}) {
+        storeSetting("Stream Quality", quality);
+        storeSetting("Startup Channel", "Jazz");
+        player.calls.clear();
+        createWindow();
+        EXPECT_EQ(player.calls.value(0), "url http://high/Jazz") << quality;
+    }
+}
+
+TEST_F(MainWindowTest, ClockTicksWriteTheLogAndStopResetsIt)
+{
+    addStation("Jazz.station", "Jazz");
+    storeSetting("Startup Channel", "Jazz");
+    TForm1& form = createWindow();
+    form.SaveStatusTimer();
+    EXPECT_EQ(programFolder.read("CurrentPlaying.log"),
+              "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=Jazz\r\n"
+              "RadiostationURL=http://high/Jazz\r\n");
+    form.TimeOnline = 59'990;
+    form.SaveStatusTimer();
+    EXPECT_TRUE(programFolder.read("CurrentPlaying.log").contains("RadiostationTimeOnline=01:00\r\n"));
+
+    player.calls.clear();
+    form.Button9Click();
+    EXPECT_FALSE(timer("SaveStatus").isActive());
+    EXPECT_EQ(form.TimeOnline, 0);
+    EXPECT_EQ(player.calls, QStringList{"stop"});
+    EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0");
+    EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst) << "the file keeps its key order";
+
+    QFile::remove(programFolder.filePath("CurrentPlaying.log"));
+    form.Button9Click();
+    EXPECT_EQ(programFolder.read("CurrentPlaying.log"),
+              "[Status]\r\nRadiostationName=\r\nRadiostationURL=\r\nRadiostationTimeOnline=00:00\r\n");
+}
+
+TEST_F(MainWindowTest, TrayTransportRestartsTheLastStation)
+{
+    addStation("Jazz.station", "Jazz");
+    storeSetting("Startup Channel", "Jazz");
+    TForm1& form = createWindow();
+    form.Button9Click();
+    player.calls.clear();
+
+    form.StartRadioClick();
+    EXPECT_EQ(player.calls, QStringList{"play"});
+    EXPECT_TRUE(timer("SaveStatus").isActive());
+    EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0");
+    form.SaveStatusTimer();
+    EXPECT_TRUE(programFolder.read("CurrentPlaying.log").contains("RadiostationURL=http://high/Jazz\r\n"));
+
+    form.StopRadioClick();
+    EXPECT_EQ(player.calls, (QStringList{"play", "stop"}));
+    EXPECT_FALSE(timer("SaveStatus").isActive());
+    EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst);
+}
+
+TEST_F(MainWindowTest, StatusLineFollowsThePlayer)
+{
+    TForm1& form = createWindow();
+    QLabel* status = form.findChild<QLabel*>("Status");
+    form.Timer1Timer();
+    EXPECT_EQ(status->text(), "Ready");
+    player.statusText = "Buffering 40%";
+    form.Timer1Timer();
+    EXPECT_EQ(status->text(), "Buffering 40%");
+}
+
+TEST_F(MainWindowTest, VolumeBarAndPresets)
+{
+    TForm1& form = createWindow();
+    QScrollBar* bar = form.findChild<QScrollBar*>("Vol");
+    bar->setValue(3);
+    player.calls.clear();
+    bar->setValue(4);
+    EXPECT_EQ(player.calls, QStringList{"volume 40"});
+    EXPECT_EQ(storedSetting("Volume"), "40");
+
+    struct Step { void (TForm1::*preset)(); QStringList calls; const char* stored; int bar; };
+    const Step steps[] = {
+        {&TForm1::Vol_75Click, {"volume 75", "volume 70"}, "70", 7},
+        {&TForm1::Vol_75Click, {"volume 75"}, "70", 7},
+        {&TForm1::Vol_25Click, {"volume 25", "volume 20"}, "20", 2},
+        {&TForm1::Vol_0Click, {"volume 0", "volume 0"}, "0", 0},
+        {&TForm1::Vol_100Click, {"volume 100", "volume 100"}, "100", 10},
+        {&TForm1::Vol_50Click, {"volume 50", "volume 50"}, "50", 5},
+        {&TForm1::Vol_50Click, {"volume 50"}, "50", 5},
+    };
+    for (const Step& step : steps) {
+        player.calls.clear();
+        (form.*step.preset)();
+        EXPECT_EQ(player.calls, step.calls);
+        EXPECT_EQ(storedSetting("Volume"), step.stored);
+        EXPECT_EQ(bar->value(), step.bar);
+    }
+}
+
+TEST_F(MainWindowTest, ListUpdateRescansAndReloadsWithoutTouchingPlayback)
+{
+    addStation("Jazz.station", "Jazz");
+    storeSetting("Startup Channel", "Jazz");
+    TForm1& form = createWindow();
+    addStation("Blues.station", "Blues");
+    storeSetting("Stream Quality", "Low");
+    player.calls.clear();
+
+    timer("ListUpdate").start();
+    QTest::qWait(50);
+    EXPECT_FALSE(timer("ListUpdate").isActive()) << "one-shot";
+    EXPECT_EQ(rows(stationList()), (QStringList{"Blues", "Jazz"}));
+    EXPECT_EQ(form.QualitySetting, "Low");
+    EXPECT_TRUE(player.calls.isEmpty());
+    EXPECT_TRUE(timer("SaveStatus").isActive());
+}
+
+TEST_F(MainWindowTest, CloseResetsTheLogAndIsNeverRefused)
+{
+    addStation("Jazz.station", "Jazz");
+    storeSetting("Startup Channel", "Jazz");
+    TForm1& form = createWindow();
+    form.show();
+    form.SaveStatusTimer();
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(programFolder.read("CurrentPlaying.log"),
+              "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n");
+}
+
+TEST_F(MainWindowTest, FailingTickShowsOneBoxAtATimeAndTheClockGoesOn)
+{
+    addStation("Jazz.station", "Jazz");
+    storeSetting("Startup Channel", "Jazz");
+    TForm1& form = createWindow();
+    // The log's path becomes a folder: every write is refused.
+    programFolder.makeFolder("CurrentPlaying.log.d");
+    QFile::remove(programFolder.filePath("CurrentPlaying.log"));
+    QDir(programFolder.path()).rename("CurrentPlaying.log.d", "CurrentPlaying.log");
+    boxes.keepOpenMs = 150;
+
+    QTest::qWait(400);
+    EXPECT_GE(boxes.errors.size(), 2) << "a new box once the first was closed";
+    EXPECT_LE(boxes.errors.size(), 4);
+    EXPECT_EQ(boxes.maxOpen, 1);
+    EXPECT_EQ(boxes.errors.value(0),
+              "Unable to write to " + programFolder.filePath("CurrentPlaying.log") + ".");
+    EXPECT_TRUE(timer("SaveStatus").isActive());
+    EXPECT_GT(form.TimeOnline, 100);
+}
+
+TEST_F(MainWindowTest, RefusedVolumeEndsTheChangeBeforeStoring)
+{
+    TForm1& form = createWindow();
+    player.refuseVolume = true;
+    form.findChild<QScrollBar*>("Vol")->setValue(8);
+    EXPECT_EQ(boxes.errors, QStringList{"The player refused the volume."});
+    EXPECT_EQ(storedSetting("Volume"), "");
+}
