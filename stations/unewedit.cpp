@@ -1,0 +1,221 @@
+#include "stations/unewedit.h"
+
+#include "platform/ui/handler_guard.h"
+#include "stations/find_file.h"
+#include "stations/station_catalogue.h"
+#include "stations/station_file.h"
+#include "ui_unewedit.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QStringListModel>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace wavelark {
+
+namespace {
+
+const QString NewStationName = QStringLiteral("Click Here!");
+const QString NewStationUrl = QStringLiteral("http://");
+
+// Moves the entry to a name that must not exist yet; an existing entry is never replaced.
+// Refusals (the name exists, is too long, or the source is gone) leave everything as it was.
+void renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return;
+    if (errno != EINVAL && errno != ENOSYS)
+        return;
+    // The file system lacks the no-replace flag: a hard link fails just as atomically on an
+    // existing name.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return;
+    // Nor hard links (FAT): look first; only another program could slip in between.
+    struct stat existing;
+    if (::lstat(to.constData(), &existing) != 0 && errno == ENOENT)
+        ::rename(from.constData(), to.constData());
+}
+
+// Names the station file after its channel, inside the program folder only: a text that
+// would reach another folder, or that a file name cannot hold, leaves the name as it was.
+void renameAfterChannel(const QString& stationFile, const QString& folder, const QString& channel)
+{
+    if (channel.contains(QLatin1Char('/')) || channel.contains(QLatin1Char('\\')) ||
+        channel.contains(QChar::Null))
+        return;
+    const QString target = folder + channel + StationExtension;
+    if (target != stationFile)
+        renameWithoutReplacing(QFile::encodeName(stationFile), QFile::encodeName(target));
+}
+
+} // namespace
+
+TNewEdit::TNewEdit(const QString& executablePath, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TNewEdit>()),
+      m_catalogue(std::make_unique<StationCatalogue>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    move(263, 133);
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(24);
+    ui->Label2->setFont(titleFont);
+    FindFile1 = new TFindFile(this);
+    FindFile1->setFileMask(QStringLiteral("*") + StationExtension);
+    FindFile1->setFileAttr({TFileAttrKind::ffaAnyFile});
+    setUpStationList();
+    connectButtons();
+    runGuarded([this, executablePath] { FormCreate(executablePath); });
+}
+
+TNewEdit::~TNewEdit() = default;
+
+void TNewEdit::setUpStationList()
+{
+    m_names = new QStringListModel(this);
+    QListView* list = ui->Radiostations;
+    list->setModel(m_names);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setGridSize(QSize(list->width() - 2 * list->frameWidth(), 13));
+    list->viewport()->installEventFilter(this);
+    list->installEventFilter(this);
+    connect(list, &QListView::clicked, this, [this] {
+        m_mousePressOnList = false;
+        runGuarded([this] { RadiostationsClick(); });
+    });
+    connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
+        if (!m_selectingByCode && !m_mousePressOnList)
+            runGuarded([this] { RadiostationsClick(); });
+    });
+}
+
+void TNewEdit::connectButtons()
+{
+    const auto onClick = [this](QAbstractButton* button, void (TNewEdit::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this,
+                guarded([this, handler] { (this->*handler)(); }));
+    };
+    onClick(ui->Button9, &TNewEdit::Button9Click);
+    onClick(ui->Button1, &TNewEdit::Button1Click);
+    onClick(ui->Button2, &TNewEdit::Button2Click);
+    onClick(ui->Button3, &TNewEdit::Button3Click);
+}
+
+bool TNewEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // A mouse click loads once, on its release; a selection moved by the keyboard loads at once.
+    if (watched == ui->Radiostations->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_mousePressOnList = true;
+    else if (watched == ui->Radiostations && event->type() == QEvent::KeyPress)
+        m_mousePressOnList = false;
+    return QDialog::eventFilter(watched, event);
+}
+
+void TNewEdit::keyPressEvent(QKeyEvent* event)
+{
+    // The dialog has no cancel button: Escape does not close it.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TNewEdit::FormCreate(const QString& executablePath)
+{
+    AppPath = QFileInfo(executablePath).absolutePath() + QLatin1Char('/');
+    FindFile1->setPath(AppPath);
+    Button4Click();
+}
+
+void TNewEdit::showChannelManager()
+{
+    m_selectingByCode = true;
+    ui->Radiostations->selectionModel()->clear();
+    m_selectingByCode = false;
+    clearFields();
+    exec();
+}
+
+void TNewEdit::clearFields()
+{
+    ui->Channel->clear();
+    ui->Low->clear();
+    ui->High->clear();
+}
+
+std::optional<QString> TNewEdit::selectedStation() const
+{
+    const QItemSelectionModel* selection = ui->Radiostations->selectionModel();
+    const QModelIndex current = selection->currentIndex();
+    const bool selected = current.isValid() && selection->isSelected(current);
+    return m_catalogue->stationAt(selected ? current.row() : -1);
+}
+
+void TNewEdit::Button4Click()
+{
+    clearFields();
+    m_catalogue->scan(*FindFile1);
+    const QSignalBlocker quiet(ui->Radiostations->selectionModel());
+    m_names->setStringList(m_catalogue->names());
+}
+
+void TNewEdit::RadiostationsClick()
+{
+    const std::optional<QString> station = selectedStation();
+    if (!station)
+        return;
+    ui->Channel->setText(readStationKey(*station, StationKeys::Name));
+    ui->Low->setText(readStationKey(*station, StationKeys::LowUrl));
+    ui->High->setText(readStationKey(*station, StationKeys::HighUrl));
+}
+
+void TNewEdit::Button9Click()
+{
+    const QString file = AppPath + NewStationName + StationExtension;
+    writeStationKey(file, StationKeys::Name, NewStationName);
+    writeStationKey(file, StationKeys::LowUrl, NewStationUrl);
+    writeStationKey(file, StationKeys::HighUrl, NewStationUrl);
+    Button4Click();
+}
+
+void TNewEdit::Button1Click()
+{
+    const std::optional<QString> station = selectedStation();
+    if (!station)
+        return;
+    // A folder of that name, or a file already gone, stays as it is; the scan shows the truth.
+    QFile::remove(*station);
+    Button4Click();
+}
+
+void TNewEdit::Button2Click()
+{
+    const std::optional<QString> station = selectedStation();
+    if (!station)
+        return;
+    const QString channel = ui->Channel->text();
+    writeStationKey(*station, StationKeys::Name, channel);
+    writeStationKey(*station, StationKeys::LowUrl, ui->Low->text());
+    writeStationKey(*station, StationKeys::HighUrl, ui->High->text());
+    renameAfterChannel(*station, AppPath, channel);
+    Button4Click();
+}
+
+void TNewEdit::Button3Click()
+{
+    emit listUpdateRequested();
+    accept();
+}
+
+} // namespace wavelark

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+#include <optional>
+
+class QStringListModel;
+
+namespace Ui {
+class TNewEdit;
+}
+
+namespace wavelark {
+
+class StationCatalogue;
+class TFindFile;
+
+// The Channel Manager: creates, edits, renames and deletes the station files of the program
+// folder. It keeps its own catalogue; the main window's follows only after OK.
+class TNewEdit : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // The program folder is the executable's folder.
+    explicit TNewEdit(const QString& executablePath, QWidget* parent = nullptr);
+    ~TNewEdit() override;
+
+    // Clears the selection and the fields and shows the dialog modally; it does not rescan.
+    void showChannelManager();
+
+    // Handlers and internal commands, named after the controls that run them.
+    void Button4Click();
+    void RadiostationsClick();
+    void Button9Click();
+    void Button1Click();
+    void Button2Click();
+    void Button3Click();
+
+    QString AppPath;
+
+signals:
+    // OK asks the main window to rebuild its catalogue; closing otherwise does not.
+    void listUpdateRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormCreate(const QString& executablePath);
+    void setUpStationList();
+    void connectButtons();
+    void clearFields();
+    std::optional<QString> selectedStation() const;
+
+    std::unique_ptr<Ui::TNewEdit> ui;
+    std::unique_ptr<StationCatalogue> m_catalogue;
+    TFindFile* FindFile1 = nullptr;
+    QStringListModel* m_names = nullptr;
+    bool m_mousePressOnList = false;
+    bool m_selectingByCode = false;
+};
+
+} // namespace wavelark

@@ -1,0 +1,382 @@
+#include "platform/ini_file.h"
+#include "platform/ui/message_boxes.h"
+#include "stations/station_file.h"
+#include "stations/unewedit.h"
+#include "tests/support/printers.h"
+#include "tests/support/temp_folder.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+using namespace wavelark;
+using wavelark::test::TempFolder;
+
+namespace {
+
+class RecordingBoxes final : public MessageBoxes
+{
+public:
+    void showError(const QString& text, std::function<void()> closed) override
+    {
+        errors << text;
+        closed();
+    }
+    void showMessage(const QString& text) override { messages << text; }
+
+    QStringList errors;
+    QStringList messages;
+};
+
+QByteArray stationBytes(const QString& name, const QString& low, const QString& high)
+{
+    return ("[Wavelark]\r\nName=" + name + "\r\nLowURL=" + low + "\r\nHighURL=" + high + "\r\n")
+        .toUtf8();
+}
+
+// A program folder holding the executable, and the dialog created on it and shown.
+class ChannelManagerTest : public testing::Test
+{
+protected:
+    ChannelManagerTest() { MessageBoxes::install(&boxes); }
+    ~ChannelManagerTest() override
+    {
+        dialog.reset();
+        MessageBoxes::install(nullptr);
+    }
+
+    void addStation(const QString& fileName, const QString& name)
+    {
+        folder.write(fileName, stationBytes(name, "http://low/" + name, "http://high/" + name));
+    }
+
+    TNewEdit& create()
+    {
+        dialog = std::make_unique<TNewEdit>(folder.filePath("wavelark"));
+        dialog->show();
+        return *dialog;
+    }
+
+    template <typename Widget> Widget& control(const char* name) const
+    {
+        auto* widget = dialog->findChild<Widget*>(QLatin1String(name));
+        Q_ASSERT(widget);
+        return *widget;
+    }
+    QListView& list() const { return control<QListView>("Radiostations"); }
+    QString field(const char* name) const { return control<QLineEdit>(name).text(); }
+    QStringList fields() const { return {field("Channel"), field("High"), field("Low")}; }
+
+    void clickRow(int row)
+    {
+        const QRect rect = list().visualRect(list().model()->index(row, 0));
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    void click(const char* button)
+    {
+        QTest::mouseClick(&control<QPushButton>(button), Qt::LeftButton);
+    }
+    void type(const char* name, const QString& text)
+    {
+        QLineEdit& edit = control<QLineEdit>(name);
+        edit.selectAll();
+        QTest::keyClick(&edit, Qt::Key_Delete);
+        QTest::keyClicks(&edit, text);
+    }
+
+    QStringList rows() const
+    {
+        QStringList texts;
+        for (int row = 0; row < list().model()->rowCount(); ++row)
+            texts << list().model()->index(row, 0).data().toString();
+        return texts;
+    }
+    int selectedRow() const
+    {
+        const QModelIndexList selected = list().selectionModel()->selectedIndexes();
+        return selected.isEmpty() ? -1 : selected.first().row();
+    }
+    QStringList stationFiles() const
+    {
+        return QDir(folder.path())
+            .entryList({"*.station"}, QDir::AllEntries | QDir::Hidden, QDir::Name);
+    }
+    QStringList keys(const QString& fileName) const
+    {
+        const QString file = folder.filePath(fileName);
+        return {readStationKey(file, StationKeys::Name), readStationKey(file, StationKeys::HighUrl),
+                readStationKey(file, StationKeys::LowUrl)};
+    }
+    // After every command that changes a file, the dialog has rescanned.
+    void expectRescanned() const
+    {
+        EXPECT_EQ(fields(), QStringList({"", "", ""}));
+        EXPECT_EQ(selectedRow(), -1);
+    }
+
+    TempFolder folder;
+    RecordingBoxes boxes;
+    std::unique_ptr<TNewEdit> dialog;
+};
+
+} // namespace
+
+TEST_F(ChannelManagerTest, ShowsTheFolderAtItsFixedPlaceAndSize)
+{
+    addStation("Jazz.station", "Jazz");
+    addStation("Blues.station", "Blues");
+    create();
+    EXPECT_EQ(dialog->AppPath, folder.slashed());
+    EXPECT_EQ(rows(), QStringList({"Blues", "Jazz"}));
+    EXPECT_EQ(dialog->windowTitle(), "Channel Manager");
+    EXPECT_EQ(dialog->size(), QSize(619, 447));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_EQ(dialog->pos(), QPoint(263, 133));
+    EXPECT_FALSE(dialog->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(control<QLabel>("Image1").pixmap().isNull());
+}
+
+TEST_F(ChannelManagerTest, TabRunsFromTheListThroughFieldsAndButtons)
+{
+    create();
+    list().setFocus();
+    QStringList order{list().objectName()};
+    for (int step = 0; step < 7; ++step) {
+        QWidget* next = dialog->focusWidget()->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        order << next->objectName();
+        next->setFocus();
+    }
+    EXPECT_EQ(order, QStringList({"Radiostations", "Channel", "High", "Low", "Button9", "Button1",
+                                  "Button2", "Button3"}));
+}
+
+TEST_F(ChannelManagerTest, ClickAndKeyboardLoadTheSelectedStation)
+{
+    addStation("Blues.station", "Blues");
+    addStation("Jazz.station", "Jazz");
+    create();
+    clickRow(1);
+    EXPECT_EQ(fields(), QStringList({"Jazz", "http://high/Jazz", "http://low/Jazz"}));
+    type("Channel", "edited");
+    clickRow(1);
+    EXPECT_EQ(field("Channel"), "Jazz");
+    QTest::keyClick(&list(), Qt::Key_Up);
+    EXPECT_EQ(fields(), QStringList({"Blues", "http://high/Blues", "http://low/Blues"}));
+}
+
+TEST_F(ChannelManagerTest, NewResetsAnExistingClickHereFileToOneRow)
+{
+    folder.write("Click Here!.station",
+                 "[Wavelark]\r\nName=Old\r\nLowURL=http://a\r\nHighURL=http://b\r\nGenre=Pop\r\n");
+    create();
+    click("Button9");
+    EXPECT_EQ(rows(), QStringList({"Click Here!"}));
+    EXPECT_EQ(keys("Click Here!.station"), QStringList({"Click Here!", "http://", "http://"}));
+    EXPECT_EQ(IniFile(folder.filePath("Click Here!.station")).readString("Wavelark", "Genre", ""),
+              "Pop");
+    expectRescanned();
+}
+
+namespace {
+
+struct SaveCase
+{
+    const char* title;
+    QString channel;
+    QStringList files; // the folder afterwards
+    QStringList rows;
+    QString savedFile; // the file that holds the typed keys
+};
+
+void PrintTo(const SaveCase& saveCase, std::ostream* out)
+{
+    *out << saveCase.title;
+}
+
+class SaveNewStation : public ChannelManagerTest, public testing::WithParamInterface<SaveCase>
+{
+};
+
+} // namespace
+
+TEST_P(SaveNewStation, WritesTheKeysAndRenamesOnlyInsideTheFolderWithoutReplacing)
+{
+    addStation("Jazz.station", "Jazz");
+    folder.makeFolder("sub");
+    create();
+    click("Button9");
+    clickRow(rows().indexOf("Click Here!"));
+    EXPECT_EQ(fields(), QStringList({"Click Here!", "http://", "http://"}));
+    type("Channel", GetParam().channel);
+    type("High", "http://high/new");
+    type("Low", "http://low/new");
+    click("Button2");
+    EXPECT_EQ(stationFiles(), GetParam().files);
+    EXPECT_EQ(rows(), GetParam().rows);
+    EXPECT_EQ(keys(GetParam().savedFile),
+              QStringList({GetParam().channel, "http://high/new", "http://low/new"}));
+    EXPECT_EQ(keys("Jazz.station"), QStringList({"Jazz", "http://high/Jazz", "http://low/Jazz"}));
+    EXPECT_TRUE(QDir(folder.filePath("sub")).isEmpty());
+    expectRescanned();
+    EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
+const QString TooLong(300, QLatin1Char('x'));
+
+INSTANTIATE_TEST_SUITE_P(
+    ChannelManager, SaveNewStation,
+    testing::Values(
+        SaveCase{
+            "NewName", "Rock", {"Jazz.station", "Rock.station"}, {"Jazz", "Rock"}, "Rock.station"},
+        SaveCase{"NameOfAnotherStation",
+                 "Jazz",
+                 {"Click Here!.station", "Jazz.station"},
+                 {"Jazz", "Jazz"},
+                 "Click Here!.station"},
+        SaveCase{"EmptyName", "", {".station", "Jazz.station"}, {"", "Jazz"}, ".station"},
+        SaveCase{"DotsStayInTheFolder",
+                 "..",
+                 {"...station", "Jazz.station"},
+                 {"..", "Jazz"},
+                 "...station"},
+        SaveCase{"Slash",
+                 "sub/b",
+                 {"Click Here!.station", "Jazz.station"},
+                 {"Jazz", "sub/b"},
+                 "Click Here!.station"},
+        SaveCase{"Backslash",
+                 "a\\b",
+                 {"Click Here!.station", "Jazz.station"},
+                 {"a\\b", "Jazz"},
+                 "Click Here!.station"},
+        SaveCase{"TooLongForAFileName",
+                 TooLong,
+                 {"Click Here!.station", "Jazz.station"},
+                 {"Jazz", TooLong},
+                 "Click Here!.station"}),
+    [](const testing::TestParamInfo<SaveCase>& info) { return info.param.title; });
+
+TEST_F(ChannelManagerTest, SaveWithUnchangedFieldsNamesTheFileAfterItsName)
+{
+    addStation("zzz.station", "Alpha");
+    create();
+    clickRow(0);
+    click("Button2");
+    EXPECT_EQ(stationFiles(), QStringList({"Alpha.station"}));
+    EXPECT_EQ(keys("Alpha.station"),
+              QStringList({"Alpha", "http://high/Alpha", "http://low/Alpha"}));
+}
+
+TEST_F(ChannelManagerTest, SaveRecreatesAVanishedFileAndDeleteOfOneDoesNothing)
+{
+    addStation("Jazz.station", "Jazz");
+    addStation("Soul.station", "Soul");
+    create();
+    QFile::remove(folder.filePath("Jazz.station"));
+    QFile::remove(folder.filePath("Soul.station"));
+    clickRow(0);
+    EXPECT_EQ(fields(), QStringList({"", "", ""}));
+    type("Channel", "Blues");
+    click("Button2");
+    EXPECT_EQ(stationFiles(), QStringList({"Blues.station"}));
+    EXPECT_EQ(keys("Blues.station"), QStringList({"Blues", "", ""}));
+    EXPECT_EQ(rows(), QStringList({"Blues"}));
+
+    addStation("Jazz.station", "Jazz");
+    click("Button9");
+    clickRow(1);
+    QFile::remove(folder.filePath("Click Here!.station"));
+    click("Button1");
+    EXPECT_EQ(rows(), QStringList({"Blues", "Jazz"}));
+    EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
+TEST_F(ChannelManagerTest, RefusedWriteIsShownAndStopsTheCommand)
+{
+    addStation("Jazz.station", "Jazz");
+    folder.makeFolder("Broken.station");
+    create();
+    ASSERT_EQ(rows(), QStringList({"", "Jazz"}));
+    clickRow(0);
+    type("Channel", "Fixed");
+    type("Low", "http://low/fixed");
+    click("Button2");
+    EXPECT_EQ(boxes.errors,
+              QStringList({"Unable to write to " + folder.slashed() + "Broken.station."}));
+    EXPECT_EQ(fields(), QStringList({"Fixed", "", "http://low/fixed"}));
+    EXPECT_EQ(selectedRow(), 0);
+    EXPECT_EQ(stationFiles(), QStringList({"Broken.station", "Jazz.station"}));
+    EXPECT_TRUE(QFileInfo(folder.filePath("Broken.station")).isDir());
+}
+
+TEST_F(ChannelManagerTest, DeleteRemovesOnlyTheSelectedFile)
+{
+    addStation("Jazz.station", "Jazz");
+    addStation("Soul.station", "Soul");
+    folder.makeFolder("Broken.station");
+    create();
+    click("Button1");
+    EXPECT_EQ(rows(), QStringList({"", "Jazz", "Soul"}));
+    clickRow(2);
+    click("Button1");
+    EXPECT_EQ(stationFiles(), QStringList({"Broken.station", "Jazz.station"}));
+    EXPECT_EQ(rows(), QStringList({"", "Jazz"}));
+    expectRescanned();
+    clickRow(0);
+    click("Button1");
+    EXPECT_EQ(stationFiles(), QStringList({"Broken.station", "Jazz.station"}));
+    EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
+TEST_F(ChannelManagerTest, OpeningClearsSelectionAndFieldsWithoutRescanningAndOkAsksForUpdate)
+{
+    addStation("Jazz.station", "Jazz");
+    create();
+    clickRow(0);
+    type("Channel", "typed");
+    dialog->hide();
+    addStation("Blues.station", "Blues");
+    QSignalSpy updates(dialog.get(), &TNewEdit::listUpdateRequested);
+    QStringList seen;
+    int selectedWhenShown = 0;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        seen = fields();
+        selectedWhenShown = selectedRow();
+        EXPECT_EQ(rows(), QStringList({"Jazz"}));
+        click("Button3");
+    });
+    dialog->showChannelManager();
+    EXPECT_EQ(seen, QStringList({"", "", ""}));
+    EXPECT_EQ(selectedWhenShown, -1);
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(ChannelManagerTest, CloseBoxClosesWithoutUpdateWhileEnterAndEscapeDoNothing)
+{
+    addStation("Jazz.station", "Jazz");
+    create();
+    QSignalSpy updates(dialog.get(), &TNewEdit::listUpdateRequested);
+    clickRow(0);
+    type("Channel", "Typed");
+    for (const char* focus : {"Channel", "Button9", "Button3"}) {
+        control<QWidget>(focus).setFocus();
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+    }
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(stationFiles(), QStringList({"Jazz.station"}));
+    EXPECT_EQ(field("Channel"), "Typed");
+    dialog->close();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(updates.count(), 0);
+}
