@@ -21,13 +21,14 @@ TUpdateForm::TUpdateForm(SettingsLocation settings, QWidget* parent)
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPixelSize(24);
     ui->Label2->setFont(titleFont);
-    // Set here because uic drops the carriage returns between the two sentences.
-    ui->Label7->setText(QStringLiteral("Click at Download to download the last version of Wavelark."
-                                       "\n\r\n\rClick Cancel to close this message."));
+    // The desktop's font may be wider than the one the dialog was laid out for.
+    for (QLabel* label : {ui->Label1, ui->Label3, ui->Label4})
+        label->adjustSize();
 
     Check = new QTimer(this);
     Check->setObjectName(QStringLiteral("Check"));
     Check->setInterval(10);
+    Check->setTimerType(Qt::PreciseTimer);
     connect(Check, &QTimer::timeout, this, guarded([this] { CheckTimer(); }));
     connect(ui->Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
     connect(ui->Button5, &QPushButton::clicked, this, guarded([this] { Button5Click(); }));

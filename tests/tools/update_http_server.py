@@ -3,6 +3,7 @@
 
 Serves the files of the folder given as its argument (404 with a small page when missing), and:
   /redirect/<path>   302 to /<path>
+  /redirect-to-port/<port>  302 to the same server's /updates.update at that port
   /stall-answer      reads the request, never answers
   /stall-body        answers 200 with a short first part of the body, then sends nothing more
   /huge              a body of 4 MiB of "0123456789abcdef"
@@ -36,6 +37,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if path.startswith("/redirect/"):
             self.send_response(302)
             self.send_header("Location", path[len("/redirect"):])
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif path.startswith("/redirect-to-port/"):
+            port = path[len("/redirect-to-port/"):]
+            self.send_response(302)
+            self.send_header("Location", f"http://127.0.0.1:{port}/updates.update")
             self.send_header("Content-Length", "0")
             self.end_headers()
         elif path == "/stall-answer":

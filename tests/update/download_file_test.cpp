@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace wavelark {
 namespace {
@@ -52,6 +53,11 @@ struct TransferCase
     QByteArray stored;
 };
 
+void PrintTo(const TransferCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
 class DownloadFileTransfer : public DownloadFileTest,
                              public testing::WithParamInterface<TransferCase>
 {
@@ -77,18 +83,52 @@ INSTANTIATE_TEST_SUITE_P(
         TransferCase{"HugeBodyCapped", "/huge", QByteArray("0123456789abcdef").repeated(4096)}),
     [](const testing::TestParamInfo<TransferCase>& info) { return info.param.name; });
 
-TEST_F(DownloadFileTest, NoServerLeavesTheEarlierCopy)
+struct NoAnswerCase
 {
-    EXPECT_FALSE(
-        download(QStringLiteral("http://127.0.0.1:%1/updates.update").arg(test::closedPort())));
+    const char* name;
+    QString (*address)(const HttpTestServer& server);
+};
+
+void PrintTo(const NoAnswerCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class DownloadFileNoAnswer : public DownloadFileTest,
+                             public testing::WithParamInterface<NoAnswerCase>
+{
+};
+
+// Without an answer from the server the earlier copy stays as it was.
+TEST_P(DownloadFileNoAnswer, LeavesTheEarlierCopy)
+{
+    EXPECT_FALSE(download(GetParam().address(*s_server)));
     EXPECT_EQ(localCopy(), kEarlierCopy);
 }
 
-TEST_F(DownloadFileTest, ServerThatNeverAnswersCountsAsNoConnection)
-{
-    EXPECT_FALSE(download(s_server->address("/stall-answer")));
-    EXPECT_EQ(localCopy(), kEarlierCopy);
-}
+INSTANTIATE_TEST_SUITE_P(
+    NoAnswer, DownloadFileNoAnswer,
+    testing::Values(
+        NoAnswerCase{
+            "NoServer",
+            [](const HttpTestServer&) {
+                return QStringLiteral("http://127.0.0.1:%1/updates.update").arg(test::closedPort());
+            }},
+        NoAnswerCase{"ServerNeverAnswers",
+                     [](const HttpTestServer& server) { return server.address("/stall-answer"); }},
+        NoAnswerCase{"RedirectToNoServer",
+                     [](const HttpTestServer& server) {
+                         return server.address(
+                             QStringLiteral("/redirect-to-port/%1").arg(test::closedPort()));
+                     }},
+        NoAnswerCase{"EndlessRedirects",
+                     [](const HttpTestServer& server) {
+                         return server.address("/redirect" + QString("/redirect").repeated(5) +
+                                               "/updates.update");
+                     }},
+        NoAnswerCase{"NotHttp",
+                     [](const HttpTestServer&) { return QStringLiteral("file:///etc/hostname"); }}),
+    [](const testing::TestParamInfo<NoAnswerCase>& info) { return info.param.name; });
 
 TEST_F(DownloadFileTest, IntroducesItselfByTheExecutableName)
 {
@@ -112,6 +152,11 @@ struct LocalFailureCase
     QString (*fileName)(const TempFolder& folder);
     QString (*message)(const TempFolder& folder);
 };
+
+void PrintTo(const LocalFailureCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class DownloadFileLocalFailure : public DownloadFileTest,
                                  public testing::WithParamInterface<LocalFailureCase>

@@ -12,8 +12,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace wavelark {
 namespace {
@@ -28,7 +30,11 @@ const QString kLastVersion = QStringLiteral("Your have the last version of Wavel
 class RecordingMessageBoxes : public MessageBoxes
 {
 public:
-    void showError(const QString& text) override { errors << text; }
+    void showError(const QString& text, std::function<void()> closed) override
+    {
+        errors << text;
+        closed();
+    }
     void showMessage(const QString& text) override { messages << text; }
 
     QStringList errors;
@@ -139,6 +145,11 @@ struct VersionFileCase
     bool newer;
     const char* last; // the "Last version:" text when newer
 };
+
+void PrintTo(const VersionFileCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class UpdateFormVersions : public UpdateFormTest,
                            public testing::WithParamInterface<VersionFileCase>
@@ -255,6 +266,11 @@ struct ServerSettingCase
     const char* stored; // null: no such value
     const char* server;
 };
+
+void PrintTo(const ServerSettingCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
 
 class UpdateServerSetting : public testing::TestWithParam<ServerSettingCase>
 {

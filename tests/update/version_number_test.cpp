@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace wavelark {
 namespace {
@@ -11,6 +12,11 @@ struct VersionCase
     const char* text;
     qint32 expected;
 };
+
+void PrintTo(const VersionCase& value, std::ostream* out)
+{
+    *out << '"' << value.text << '"';
+}
 
 class VersionNumberTest : public testing::TestWithParam<VersionCase>
 {
