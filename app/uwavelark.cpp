@@ -1,6 +1,8 @@
 #include "app/uwavelark.h"
 
 #include "app/uabout.h"
+#include "stations/unewedit.h"
+#include "update/uupdate.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/message_boxes.h"
 #include "playback/media_player.h"
@@ -58,6 +60,8 @@ void TForm1::setDialogs(TNewEdit* channelManager, TAbout* about, TUpdateForm* up
     m_channelManager = channelManager;
     m_about = about;
     m_update = update;
+    connect(m_channelManager, &TNewEdit::listUpdateRequested, ListUpdate,
+            qOverload<>(&QTimer::start));
 }
 
 QTimer* TForm1::addTimer(const char* name, int interval, void (TForm1::*handler)())
@@ -87,9 +91,11 @@ void TForm1::connectControls()
     const auto onClick = [this](QAbstractButton* button, void (TForm1::*handler)()) {
         connect(button, &QAbstractButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
     };
+    onClick(ui->Button5, &TForm1::Button5Click);
     onClick(ui->Button7, &TForm1::Button7Click);
     onClick(ui->Button8, &TForm1::Button8Click);
     onClick(ui->Button9, &TForm1::Button9Click);
+    onClick(ui->Button12, &TForm1::Button12Click);
     connect(ui->Vol, &QScrollBar::valueChanged, this, guarded([this] { VolChange(); }));
 }
 
@@ -223,6 +229,12 @@ void TForm1::MinimizeTimer()
     Minimize->stop();
 }
 
+void TForm1::Button5Click()
+{
+    if (m_channelManager)
+        m_channelManager->showChannelManager();
+}
+
 void TForm1::Button7Click()
 {
     if (m_about)
@@ -232,6 +244,12 @@ void TForm1::Button7Click()
 void TForm1::Button8Click()
 {
     close();
+}
+
+void TForm1::Button12Click()
+{
+    if (m_update)
+        m_update->startCheck(AppPath, AppVersionNumber, AppVersionText);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

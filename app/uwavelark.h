@@ -54,9 +54,11 @@ public:
     void StartupChannelClick();
     void RadiostationsClick();
     void RadiostationsClickButtonClick();
+    void Button5Click();
     void Button7Click();
     void Button8Click();
     void Button9Click();
+    void Button12Click();
     void StartRadioClick();
     void StopRadioClick();
     void Timer1Timer();

@@ -1,3 +1,4 @@
+#include "app/program.h"
 #include "tests/app/main_window_fixture.h"
 
 #include <QLabel>
@@ -305,4 +306,23 @@ TEST_F(MainWindowTest, RefusedVolumeEndsTheChangeBeforeStoring)
     form.findChild<QScrollBar*>("Vol")->setValue(8);
     EXPECT_EQ(boxes.errors, QStringList{"The player refused the volume."});
     EXPECT_EQ(storedSetting("Volume"), "");
+}
+
+TEST_F(MainWindowTest, MainListFollowsTheChannelManagerAfterOkOnly)
+{
+    addStation("Jazz.station", "Jazz");
+    Program program(ProgramContext{programFolder.filePath("wavelark"), settings}, player);
+    window.reset();
+    TNewEdit* channelManager = program.mainWindow().findChild<TNewEdit*>();
+    ASSERT_NE(channelManager, nullptr);
+    QListView* mainList = program.mainWindow().findChild<QListView*>("Radiostations");
+
+    channelManager->Button9Click();
+    channelManager->close();
+    QTest::qWait(50);
+    EXPECT_EQ(rows(*mainList), QStringList{"Jazz"}) << "the close box asks for no list update";
+
+    channelManager->Button3Click();
+    QTest::qWait(50);
+    EXPECT_EQ(rows(*mainList), (QStringList{"Click Here!", "Jazz"}));
 }

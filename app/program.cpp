@@ -1,0 +1,21 @@
+#include "app/program.h"
+
+#include <QScreen>
+
+namespace wavelark {
+
+Program::Program(const ProgramContext& context, MediaPlayer& player)
+    : m_form1(context, player), m_newEdit(context.executablePath, &m_form1), m_about(&m_form1),
+      m_updateForm(context.settings, &m_form1)
+{
+    m_form1.setDialogs(&m_newEdit, &m_about, &m_updateForm);
+}
+
+void Program::show()
+{
+    const QRect screen = m_form1.screen()->availableGeometry();
+    m_form1.move(screen.center() - m_form1.frameGeometry().center() + m_form1.pos());
+    m_form1.show();
+}
+
+} // namespace wavelark

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Starts the built executable in a temporary program folder on a virtual display, checks the
+# settings file, the window and the now-playing log, then ends the program with its Exit button.
+# Usage: end_to_end.sh <wavelark executable>
+set -euo pipefail
+executable=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+program="$work/program folder"
+mkdir -p "$program" "$work/config"
+cp "$executable" "$program/wavelark"
+printf '[Wavelark]\r\nName=Local Jazz\r\nLowURL=http://127.0.0.1:9/low\r\nHighURL=http://127.0.0.1:9/high\r\n' \
+  > "$program/Local Jazz.station"
+printf '[Wavelark]\r\nName=Blues\r\n' > "$program/Blues.station"
+printf '\x00\xff junk' > "$program/junk.station"
+mkdir "$program/folder.station"
+
+mkdir -p "$work/config/Quillmoor"; printf '[General]\nStartup%%20Channel=Local Jazz\n' > "$work/config/Quillmoor/Wavelark.conf"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+inside_display() {
+  export XDG_CONFIG_HOME="$work/config"
+  unset QT_QPA_PLATFORM
+  "$program/wavelark" > "$work/out.log" 2>&1 &
+  pid=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name '^Quillmoor - Wavelark 2006 v\.1\.0$' 2>/dev/null | head -1) && [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no main window appeared"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" = 634 ] && [ "$HEIGHT" = 452 ] || fail "window is ${WIDTH}x${HEIGHT}"
+  sleep 1
+  grep -q "RadiostationName=Local Jazz" "$program/CurrentPlaying.log" || fail "start-up channel not in the log"
+  grep -q "RadiostationURL=http://127.0.0.1:9/high" "$program/CurrentPlaying.log" || fail "no address in the log"
+  import -window "$window" "$work/window.png" 2>/dev/null || true
+  # The Exit button: 129 x 33 at 16, 264.
+  xdotool mousemove --window "$window" 80 280 click 1
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "Exit did not end the program"
+  wait "$pid" || fail "the program ended with status $?"
+}
+export -f inside_display fail
+export work program
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c inside_display
+
+grep -q "^Wavelark%20Path=$program/wavelark$" "$work/config/Quillmoor/Wavelark.conf" ||
+  fail "settings file lacks the program path: $(cat "$work/config/Quillmoor/Wavelark.conf")"
+expected=$'[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n'
+[ "$(cat "$program/CurrentPlaying.log")" = "$expected" ] || fail "the log was not reset on exit"
+[ -f "$program/Blues.station" ] && [ -d "$program/folder.station" ] || fail "station files changed"
+echo "end-to-end: passed"
