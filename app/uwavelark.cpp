@@ -9,11 +9,11 @@
 #include "settings/settings_values.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
+#include "stations/station_list.h"
 #include "ui_uwavelark.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QStringListModel>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -47,7 +47,7 @@ TForm1::TForm1(ProgramContext context, MediaPlayer& player, QWidget* parent)
     FindFile1->setFileAttr({TFileAttrKind::ffaAnyFile});
     CoolTrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
     CoolTrayIcon1->setToolTip(TrayHint);
-    setUpStationList();
+    m_stationList = new StationList(*ui->Radiostations, 3, [this] { RadiostationsClick(); });
     createTimers();
     connectControls();
     runGuarded([this] { FormCreate(); });
@@ -97,37 +97,6 @@ void TForm1::connectControls()
     onClick(ui->Button9, &TForm1::Button9Click);
     onClick(ui->Button12, &TForm1::Button12Click);
     connect(ui->Vol, &QScrollBar::valueChanged, this, guarded([this] { VolChange(); }));
-}
-
-void TForm1::setUpStationList()
-{
-    m_names = new QStringListModel(this);
-    QListView* list = ui->Radiostations;
-    list->setModel(m_names);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    // Three columns of equal width; rows run down a column, then on to the next.
-    const int innerWidth = list->width() - 2 * list->frameWidth();
-    list->setGridSize(QSize(innerWidth / 3, 13));
-    list->viewport()->installEventFilter(this);
-    list->installEventFilter(this);
-    connect(list, &QListView::clicked, this, [this] {
-        m_mousePressOnList = false;
-        runGuarded([this] { RadiostationsClick(); });
-    });
-    connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (!m_selectingByCode && !m_mousePressOnList)
-            runGuarded([this] { RadiostationsClick(); });
-    });
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event)
-{
-    // A mouse click tunes once, on its release; a selection moved by the keyboard tunes at once.
-    if (watched == ui->Radiostations->viewport() && event->type() == QEvent::MouseButtonPress)
-        m_mousePressOnList = true;
-    else if (watched == ui->Radiostations && event->type() == QEvent::KeyPress)
-        m_mousePressOnList = false;
-    return QWidget::eventFilter(watched, event);
 }
 
 void TForm1::FormCreate()
@@ -206,13 +175,12 @@ void TForm1::Button4Click()
 
 void TForm1::showCatalogue()
 {
-    const QSignalBlocker quiet(ui->Radiostations->selectionModel());
-    m_names->setStringList(m_catalogue->names());
+    m_stationList->setNames(m_catalogue->names());
 }
 
 void TForm1::Timer2Timer()
 {
-    ui->Channels->setText(channelCountText(m_names->rowCount()));
+    ui->Channels->setText(channelCountText(m_stationList->names().size()));
 }
 
 void TForm1::ListUpdateTimer()

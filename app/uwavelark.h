@@ -6,7 +6,6 @@
 
 #include <memory>
 
-class QStringListModel;
 class QSystemTrayIcon;
 class QTimer;
 
@@ -18,6 +17,7 @@ namespace wavelark {
 
 class MediaPlayer;
 class StationCatalogue;
+class StationList;
 class TAbout;
 class TFindFile;
 class TNewEdit;
@@ -89,7 +89,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate();
@@ -98,10 +97,7 @@ private:
     void createTimers();
     QTimer* addTimer(const char* name, int interval, void (TForm1::*handler)());
     void connectControls();
-    void setUpStationList();
     void showCatalogue();
-    int selectedStationRow() const;
-    void selectStationRow(int row);
     void tune();
     void setVolumeBar(int position);
     void applyVolumePreset(int volume);
@@ -114,7 +110,7 @@ private:
     MediaPlayer& m_player;
     std::unique_ptr<StationCatalogue> m_catalogue;
     TFindFile* FindFile1 = nullptr;
-    QStringListModel* m_names = nullptr;
+    StationList* m_stationList = nullptr;
     QSystemTrayIcon* CoolTrayIcon1 = nullptr;
     QTimer* Timer1 = nullptr;
     QTimer* Timer2 = nullptr;
@@ -124,8 +120,6 @@ private:
     TNewEdit* m_channelManager = nullptr;
     TAbout* m_about = nullptr;
     TUpdateForm* m_update = nullptr;
-    bool m_mousePressOnList = false;
-    bool m_selectingByCode = false;
 };
 
 } // namespace wavelark

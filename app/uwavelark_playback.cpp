@@ -6,9 +6,9 @@
 #include "settings/settings_values.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_file.h"
+#include "stations/station_list.h"
 #include "ui_uwavelark.h"
 
-#include <QStringListModel>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -19,21 +19,6 @@ namespace {
 const QString TrayHintPrefix = QStringLiteral("Wavelark 2006 v.1.0");
 
 } // namespace
-
-int TForm1::selectedStationRow() const
-{
-    const QModelIndex current = ui->Radiostations->selectionModel()->currentIndex();
-    const bool selected = current.isValid() &&
-                          ui->Radiostations->selectionModel()->isSelected(current);
-    return selected ? current.row() : -1;
-}
-
-void TForm1::selectStationRow(int row)
-{
-    m_selectingByCode = true;
-    ui->Radiostations->setCurrentIndex(m_names->index(row));
-    m_selectingByCode = false;
-}
 
 void TForm1::RadiostationsClick()
 {
@@ -47,7 +32,7 @@ void TForm1::RadiostationsClickButtonClick()
 
 void TForm1::tune()
 {
-    const std::optional<QString> station = m_catalogue->stationAt(selectedStationRow());
+    const std::optional<QString> station = m_catalogue->stationAt(m_stationList->selectedRow());
     if (!station)
         return;
     TimeOnline = 0;
@@ -69,10 +54,10 @@ void TForm1::StartupChannelClick()
     if (access.openKey())
         RegValue = SettingsValues::StartupChannel;
     const QString channel = access.readString(RegValue);
-    const QStringList names = m_names->stringList();
+    const QStringList names = m_stationList->names();
     for (int row = 0; row < names.size(); ++row) {
         if (names[row] == channel) {
-            selectStationRow(row);
+            m_stationList->selectRow(row);
             RadiostationsClickButtonClick();
         }
     }

@@ -4,12 +4,12 @@
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_file.h"
+#include "stations/station_list.h"
 #include "ui_unewedit.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QStringListModel>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -73,31 +73,12 @@ TNewEdit::TNewEdit(const QString& executablePath, QWidget* parent)
     FindFile1 = new TFindFile(this);
     FindFile1->setFileMask(QStringLiteral("*") + StationExtension);
     FindFile1->setFileAttr({TFileAttrKind::ffaAnyFile});
-    setUpStationList();
+    m_stationList = new StationList(*ui->Radiostations, 1, [this] { RadiostationsClick(); });
     connectButtons();
     runGuarded([this, executablePath] { FormCreate(executablePath); });
 }
 
 TNewEdit::~TNewEdit() = default;
-
-void TNewEdit::setUpStationList()
-{
-    m_names = new QStringListModel(this);
-    QListView* list = ui->Radiostations;
-    list->setModel(m_names);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setGridSize(QSize(list->width() - 2 * list->frameWidth(), 13));
-    list->viewport()->installEventFilter(this);
-    list->installEventFilter(this);
-    connect(list, &QListView::clicked, this, [this] {
-        m_mousePressOnList = false;
-        runGuarded([this] { RadiostationsClick(); });
-    });
-    connect(list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (!m_selectingByCode && !m_mousePressOnList)
-            runGuarded([this] { RadiostationsClick(); });
-    });
-}
 
 void TNewEdit::connectButtons()
 {
@@ -109,16 +90,6 @@ void TNewEdit::connectButtons()
     onClick(ui->Button1, &TNewEdit::Button1Click);
     onClick(ui->Button2, &TNewEdit::Button2Click);
     onClick(ui->Button3, &TNewEdit::Button3Click);
-}
-
-bool TNewEdit::eventFilter(QObject* watched, QEvent* event)
-{
-    // A mouse click loads once, on its release; a selection moved by the keyboard loads at once.
-    if (watched == ui->Radiostations->viewport() && event->type() == QEvent::MouseButtonPress)
-        m_mousePressOnList = true;
-    else if (watched == ui->Radiostations && event->type() == QEvent::KeyPress)
-        m_mousePressOnList = false;
-    return QDialog::eventFilter(watched, event);
 }
 
 void TNewEdit::keyPressEvent(QKeyEvent* event)
@@ -140,9 +111,7 @@ void TNewEdit::FormCreate(const QString& executablePath)
 
 void TNewEdit::showChannelManager()
 {
-    m_selectingByCode = true;
-    ui->Radiostations->selectionModel()->clear();
-    m_selectingByCode = false;
+    m_stationList->clearSelection();
     clearFields();
     exec();
 }
@@ -156,18 +125,14 @@ void TNewEdit::clearFields()
 
 std::optional<QString> TNewEdit::selectedStation() const
 {
-    const QItemSelectionModel* selection = ui->Radiostations->selectionModel();
-    const QModelIndex current = selection->currentIndex();
-    const bool selected = current.isValid() && selection->isSelected(current);
-    return m_catalogue->stationAt(selected ? current.row() : -1);
+    return m_catalogue->stationAt(m_stationList->selectedRow());
 }
 
 void TNewEdit::Button4Click()
 {
     clearFields();
     m_catalogue->scan(*FindFile1);
-    const QSignalBlocker quiet(ui->Radiostations->selectionModel());
-    m_names->setStringList(m_catalogue->names());
+    m_stationList->setNames(m_catalogue->names());
 }
 
 void TNewEdit::RadiostationsClick()

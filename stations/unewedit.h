@@ -4,7 +4,7 @@
 #include <memory>
 #include <optional>
 
-class QStringListModel;
+
 
 namespace Ui {
 class TNewEdit;
@@ -13,6 +13,7 @@ class TNewEdit;
 namespace wavelark {
 
 class StationCatalogue;
+class StationList;
 class TFindFile;
 
 // The Channel Manager: creates, edits, renames and deletes the station files of the program
@@ -45,11 +46,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void FormCreate(const QString& executablePath);
-    void setUpStationList();
     void connectButtons();
     void clearFields();
     std::optional<QString> selectedStation() const;
@@ -57,9 +56,7 @@ private:
     std::unique_ptr<Ui::TNewEdit> ui;
     std::unique_ptr<StationCatalogue> m_catalogue;
     TFindFile* FindFile1 = nullptr;
-    QStringListModel* m_names = nullptr;
-    bool m_mousePressOnList = false;
-    bool m_selectingByCode = false;
+    StationList* m_stationList = nullptr;
 };
 
 } // namespace wavelark
