@@ -114,6 +114,8 @@ public:
         if (!curl)
             return false;
         configure(curl.get(), address.toUtf8());
+        // libcurl's verdict does not matter: a reply that broke off, stalled or ran past the cap
+        // still counts with the bytes stored; what counts is whether the server answered.
         curl_easy_perform(curl.get());
         if (m_failure)
             std::rethrow_exception(m_failure);
@@ -190,7 +192,8 @@ private:
 
     bool isRedirect() const { return m_status / 100 == 3 && m_location; }
 
-    // A short count once the cap is reached ends the transfer.
+    // A short count once the cap is reached ends the transfer. Bytes that come before an answer
+    // (libcurl already skips the bodies of the redirects it follows) are not the version file.
     size_t body(const char* data, size_t size)
     {
         if (!m_file.isCreated())
