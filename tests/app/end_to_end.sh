@@ -3,28 +3,16 @@
 # settings file, the window and the now-playing log, then ends the program with its Exit button.
 # Usage: end_to_end.sh <wavelark executable>
 set -euo pipefail
-executable=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-program="$work/program folder"
-mkdir -p "$program" "$work/config"
-cp "$executable" "$program/wavelark"
-printf '[Wavelark]\r\nName=Local Jazz\r\nLowURL=http://127.0.0.1:9/low\r\nHighURL=http://127.0.0.1:9/high\r\n' \
-  > "$program/Local Jazz.station"
-printf '[Wavelark]\r\nName=Blues\r\n' > "$program/Blues.station"
-printf '\x00\xff junk' > "$program/junk.station"
-mkdir "$program/folder.station"
-
-mkdir -p "$work/config/Quillmoor"; printf '[General]\nStartup%%20Channel=Local Jazz\n' > "$work/config/Quillmoor/Wavelark.conf"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Runs on the virtual display: start, look, press Exit.
 inside_display() {
+  local program=$1 work=$2
   export XDG_CONFIG_HOME="$work/config"
   unset QT_QPA_PLATFORM
   "$program/wavelark" > "$work/out.log" 2>&1 &
-  pid=$!
-  window=""
+  local pid=$! window=""
   for _ in $(seq 100); do
     window=$(xdotool search --name '^Quillmoor - Wavelark 2006 v\.1\.0$' 2>/dev/null | head -1) && [ -n "$window" ] && break
     sleep 0.1
@@ -42,13 +30,32 @@ inside_display() {
   kill -0 "$pid" 2>/dev/null && fail "Exit did not end the program"
   wait "$pid" || fail "the program ended with status $?"
 }
-export -f inside_display fail
-export work program
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c inside_display
+
+if [ "${1:-}" = --inside-display ]; then
+  inside_display "$2" "$3"
+  exit 0
+fi
+
+executable=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+[ -n "${KEEP_SCREENSHOT:-}" ] && trap 'cp "$work/window.png" "$KEEP_SCREENSHOT" 2>/dev/null; rm -rf "$work"' EXIT
+program="$work/program folder"
+mkdir -p "$program" "$work/config"
+cp "$executable" "$program/wavelark"
+printf '[Wavelark]\r\nName=Local Jazz\r\nLowURL=http://127.0.0.1:9/low\r\nHighURL=http://127.0.0.1:9/high\r\n' \
+  > "$program/Local Jazz.station"
+printf '[Wavelark]\r\nName=Blues\r\n' > "$program/Blues.station"
+printf '\x00\xff junk' > "$program/junk.station"
+mkdir "$program/folder.station"
+
+mkdir -p "$work/config/Quillmoor"; printf '[General]\nStartup%%20Channel=Local Jazz\n' > "$work/config/Quillmoor/Wavelark.conf"
+
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$program" "$work"
 
 grep -q "^Wavelark%20Path=$program/wavelark$" "$work/config/Quillmoor/Wavelark.conf" ||
   fail "settings file lacks the program path: $(cat "$work/config/Quillmoor/Wavelark.conf")"
-expected=$'[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n'
-[ "$(cat "$program/CurrentPlaying.log")" = "$expected" ] || fail "the log was not reset on exit"
+printf '[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n' > "$work/blank.log"
+cmp -s "$work/blank.log" "$program/CurrentPlaying.log" || fail "the log was not reset on exit"
 [ -f "$program/Blues.station" ] && [ -d "$program/folder.station" ] || fail "station files changed"
 echo "end-to-end: passed"
