@@ -1,4 +1,5 @@
 #include "platform/error.h"
+#include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 #include "tests/update/http_test_server.h"
 #include "update/download_file.h"

@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/message_boxes.h"
+#include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 #include "tests/update/http_test_server.h"
 #include "update/update_check.h"
@@ -127,6 +128,17 @@ protected:
         return shown;
     }
 
+    // What the browser was asked to open while a check showed the dialog and the button answered.
+    QList<QUrl> openedWhenAnsweredWith(const char* button)
+    {
+        Browser browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
+        const Shown shown = check(m_program.slashed(), button);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        EXPECT_TRUE(shown.dialog);
+        return browser.opened;
+    }
+
     QLabel* label(const char* name) const { return m_form.findChild<QLabel*>(name); }
 
     static inline std::unique_ptr<TempFolder> s_served;
@@ -234,14 +246,9 @@ TEST_F(UpdateFormTest, UnwritableProgramFolderShowsTheFileErrorOnly)
 TEST_F(UpdateFormTest, DownloadOpensTheDownloadPageAndCloses)
 {
     serve("[Wavelark]\r\nVersionNumber=11\r\nVersionText=1.1 with a long name\r\n");
-    Browser browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
 
-    const Shown shown = check(m_program.slashed(), "Button1");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-
-    EXPECT_TRUE(shown.dialog);
-    EXPECT_EQ(browser.opened, QList<QUrl>{QUrl(s_server->address("/main/download.php"))});
+    EXPECT_EQ(openedWhenAnsweredWith("Button1"),
+              QList<QUrl>{QUrl(s_server->address("/main/download.php"))});
     // The version labels fit their texts.
     EXPECT_EQ(label("Last")->width(), label("Last")->sizeHint().width());
     EXPECT_EQ(label("Your")->width(), label("Your")->sizeHint().width());
@@ -250,14 +257,8 @@ TEST_F(UpdateFormTest, DownloadOpensTheDownloadPageAndCloses)
 TEST_F(UpdateFormTest, CancelOpensNothing)
 {
     serve("[Wavelark]\r\nVersionNumber=11\r\n");
-    Browser browser;
-    QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "open");
 
-    const Shown shown = check(m_program.slashed(), "Button5");
-    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-
-    EXPECT_TRUE(shown.dialog);
-    EXPECT_TRUE(browser.opened.isEmpty());
+    EXPECT_TRUE(openedWhenAnsweredWith("Button5").isEmpty());
 }
 
 struct ServerSettingCase
