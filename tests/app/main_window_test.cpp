@@ -326,3 +326,30 @@ TEST_F(MainWindowTest, MainListFollowsTheChannelManagerAfterOkOnly)
     QTest::qWait(50);
     EXPECT_EQ(rows(*mainList), (QStringList{"Click Here!", "Jazz"}));
 }
+
+TEST_F(MainWindowTest, BadStationFilesAndGarbageSettingsStillStart)
+{
+    programFolder.write("huge.station", QByteArray(10 * 1024 * 1024, '\xfe'));
+    programFolder.write("junk.station", QByteArray("\x00\x01[Wavelark\x00]\xff", 12));
+    programFolder.write("long.station", "[Wavelark]\r\nName=" + QByteArray(3000, 'L') + "\r\n");
+    programFolder.write("latin.station", "[Wavelark]\r\nName=Radio Fran\xe7" "aise\r\n");
+    programFolder.write(".hidden.station", stationBytes("Hidden", "", ""));
+    programFolder.makeFolder("x.station");
+    configFolder.makeFolder("Quillmoor");
+    QFile settingsFile(settings.fileName);
+    ASSERT_TRUE(settingsFile.open(QIODevice::WriteOnly));
+    settingsFile.write(QByteArray("\x00\x01\x02garbage\n[[[\n=\n", 16));
+    settingsFile.close();
+
+    createWindow();
+
+    const QStringList shown = rows(stationList());
+    ASSERT_EQ(shown.size(), 6);
+    EXPECT_EQ(shown.mid(0, 3), (QStringList{"", "", ""}));
+    EXPECT_EQ(shown[3], "Hidden");
+    EXPECT_EQ(shown[4], QString(2047, 'L'));
+    EXPECT_EQ(shown[5], QString::fromUtf8("Radio Française"));
+    EXPECT_TRUE(boxes.errors.isEmpty());
+    EXPECT_EQ(storedSetting("Wavelark Path"), programFolder.filePath("wavelark"));
+    EXPECT_EQ(programFolder.read("huge.station").size(), 10 * 1024 * 1024) << "nothing is lost";
+}
