@@ -1,5 +1,6 @@
 #include "app/uabout.h"
 
+#include "platform/ui/window_style.h"
 #include "ui_uabout.h"
 
 namespace wavelark {
@@ -7,11 +8,8 @@ namespace wavelark {
 TAbout::TAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAbout>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPixelSize(24);
-    ui->Label2->setFont(titleFont);
+    useCloseBoxOnly(*this);
+    useBannerTitleFont(*ui->Label2);
     connect(ui->Button7, &QPushButton::clicked, this, &QDialog::accept);
 }
 

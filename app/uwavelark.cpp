@@ -5,6 +5,7 @@
 #include "update/uupdate.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/window_style.h"
 #include "playback/media_player.h"
 #include "settings/settings_values.h"
 #include "stations/find_file.h"
@@ -39,9 +40,7 @@ TForm1::TForm1(ProgramContext context, MediaPlayer& player, QWidget* parent)
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPixelSize(24);
-    ui->Label2->setFont(titleFont);
+    useBannerTitleFont(*ui->Label2);
     FindFile1 = new TFindFile(this);
     FindFile1->setFileMask(QStringLiteral("*") + QStringLiteral(".station"));
     FindFile1->setFileAttr({TFileAttrKind::ffaAnyFile});

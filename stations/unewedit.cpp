@@ -1,6 +1,7 @@
 #include "stations/unewedit.h"
 
 #include "platform/ui/handler_guard.h"
+#include "platform/ui/window_style.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_file.h"
@@ -64,12 +65,9 @@ TNewEdit::TNewEdit(const QString& executablePath, QWidget* parent)
       m_catalogue(std::make_unique<StationCatalogue>())
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    useCloseBoxOnly(*this);
     move(263, 133);
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPixelSize(24);
-    ui->Label2->setFont(titleFont);
+    useBannerTitleFont(*ui->Label2);
     FindFile1 = new TFindFile(this);
     FindFile1->setFileMask(QStringLiteral("*") + StationExtension);
     FindFile1->setFileAttr({TFileAttrKind::ffaAnyFile});

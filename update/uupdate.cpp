@@ -2,6 +2,7 @@
 
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/window_style.h"
 #include "ui_uupdate.h"
 #include "update/update_check.h"
 
@@ -15,12 +16,9 @@ TUpdateForm::TUpdateForm(SettingsLocation settings, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TUpdateForm>()), m_settings(std::move(settings))
 {
     ui->setupUi(this);
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    useCloseBoxOnly(*this);
     move(356, 231);
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPixelSize(24);
-    ui->Label2->setFont(titleFont);
+    useBannerTitleFont(*ui->Label2);
     // The desktop's font may be wider than the one the dialog was laid out for.
     for (QLabel* label : {ui->Label1, ui->Label3, ui->Label4})
         label->adjustSize();

@@ -5,21 +5,11 @@
 
 namespace wavelark::test {
 
-QByteArray stationBytes(const QString& name, const QString& low, const QString& high)
-{
-    return ("[Wavelark]\r\nName=" + name + "\r\nLowURL=" + low + "\r\nHighURL=" + high + "\r\n")
-        .toUtf8();
-}
-
-MainWindowTest::MainWindowTest() : settings{configFolder.filePath("Quillmoor/Wavelark.conf")}
-{
-    MessageBoxes::install(&boxes);
-}
+MainWindowTest::MainWindowTest() : settings{configFolder.filePath("Quillmoor/Wavelark.conf")} {}
 
 MainWindowTest::~MainWindowTest()
 {
     window.reset();
-    MessageBoxes::install(nullptr);
 }
 
 void MainWindowTest::addStation(const QString& fileName, const QString& name)

@@ -1,5 +1,6 @@
 #include "platform/ini_file.h"
-#include "platform/ui/message_boxes.h"
+#include "tests/support/recording_boxes.h"
+#include "tests/support/station_bytes.h"
 #include "stations/station_file.h"
 #include "stations/unewedit.h"
 #include "tests/support/printers.h"
@@ -16,39 +17,20 @@
 #include <gtest/gtest.h>
 
 using namespace wavelark;
+using wavelark::test::RecordingBoxes;
 using wavelark::test::TempFolder;
+using wavelark::test::stationBytes;
 
 namespace {
-
-class RecordingBoxes final : public MessageBoxes
-{
-public:
-    void showError(const QString& text, std::function<void()> closed) override
-    {
-        errors << text;
-        closed();
-    }
-    void showMessage(const QString& text) override { messages << text; }
-
-    QStringList errors;
-    QStringList messages;
-};
-
-QByteArray stationBytes(const QString& name, const QString& low, const QString& high)
-{
-    return ("[Wavelark]\r\nName=" + name + "\r\nLowURL=" + low + "\r\nHighURL=" + high + "\r\n")
-        .toUtf8();
-}
 
 // A program folder holding the executable, and the dialog created on it and shown.
 class ChannelManagerTest : public testing::Test
 {
 protected:
-    ChannelManagerTest() { MessageBoxes::install(&boxes); }
+    ChannelManagerTest() = default;
     ~ChannelManagerTest() override
     {
         dialog.reset();
-        MessageBoxes::install(nullptr);
     }
 
     void addStation(const QString& fileName, const QString& name)

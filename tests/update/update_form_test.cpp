@@ -1,6 +1,6 @@
 #include "platform/settings_store.h"
 #include "platform/ui/handler_guard.h"
-#include "platform/ui/message_boxes.h"
+#include "tests/support/recording_boxes.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 #include "tests/update/http_test_server.h"
@@ -22,25 +22,12 @@ namespace wavelark {
 namespace {
 
 using test::HttpTestServer;
+using test::RecordingBoxes;
 using test::TempFolder;
 
 const QString kNoConnection =
     QStringLiteral("Error in update check! Connect to the internet and try again!");
 const QString kLastVersion = QStringLiteral("Your have the last version of Wavelark!");
-
-class RecordingMessageBoxes : public MessageBoxes
-{
-public:
-    void showError(const QString& text, std::function<void()> closed) override
-    {
-        errors << text;
-        closed();
-    }
-    void showMessage(const QString& text) override { messages << text; }
-
-    QStringList errors;
-    QStringList messages;
-};
 
 // Stands in for the desktop's browser.
 class Browser : public QObject
@@ -81,11 +68,9 @@ protected:
 
     void SetUp() override
     {
-        MessageBoxes::install(&m_boxes);
         setServer(s_server->address());
     }
 
-    void TearDown() override { MessageBoxes::install(nullptr); }
 
     void setServer(const QString& address)
     {
@@ -146,7 +131,7 @@ protected:
     TempFolder m_config;
     TempFolder m_program;
     SettingsLocation m_settings{m_config.filePath("Wavelark.conf")};
-    RecordingMessageBoxes m_boxes;
+    RecordingBoxes m_boxes;
     TUpdateForm m_form{m_settings};
 };
 
