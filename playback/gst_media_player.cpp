@@ -1,0 +1,231 @@
+#include "playback/gst_media_player.h"
+
+#include "platform/error.h"
+#include "playback/playlist_parser.h"
+#include "playback/retry_backoff.h"
+#include "playback/status_text.h"
+#include "playback/volume_curve.h"
+
+#include <QHostInfo>
+
+namespace wavelark {
+
+namespace {
+
+constexpr int InitialVolume = 50;
+// A playlist may point at another one (an ASX at an ASX); deeper than this is a loop.
+constexpr int MaxPlaylistDepth = 3;
+
+bool isSupportedScheme(const QUrl& url)
+{
+    const QByteArray scheme = url.scheme().toLatin1();
+    return !scheme.isEmpty() && gst_uri_protocol_is_supported(GST_URI_SRC, scheme.constData());
+}
+
+} // namespace
+
+GstMediaPlayer::GstMediaPlayer()
+    : m_engine([this](const EngineEvent& event) { onEngineEvent(event); }),
+      m_fetcher([this](const FetchResult& result) { onFetched(result); })
+{
+    m_engine.setLoudness(loudnessFromVolume(InitialVolume));
+    m_reconnectTimer.setInterval(1000);
+    QObject::connect(&m_reconnectTimer, &QTimer::timeout, [this] { onReconnectTick(); });
+}
+
+GstMediaPlayer::~GstMediaPlayer()
+{
+    halt();
+}
+
+void GstMediaPlayer::setUrl(const QString& url)
+{
+    m_url = url;
+    play();
+}
+
+void GstMediaPlayer::play()
+{
+    halt();
+    m_hasPlayed = false;
+    m_reconnects = 0;
+    beginAttempt();
+}
+
+void GstMediaPlayer::stop()
+{
+    halt();
+    if (!m_status.isEmpty())
+        setStatus(statustext::stopped());
+}
+
+void GstMediaPlayer::setVolume(int volume)
+{
+    if (volume < 0 || volume > 100)
+        throw Error(QStringLiteral("Volume %1 is outside 0 to 100").arg(volume));
+    m_engine.setLoudness(loudnessFromVolume(volume));
+}
+
+// Ends whatever runs: the stream, a playlist transfer, a host lookup, a pending reconnect.
+void GstMediaPlayer::halt()
+{
+    m_engine.stop();
+    m_fetcher.cancel();
+    m_reconnectTimer.stop();
+    if (m_lookupId >= 0)
+        QHostInfo::abortHostLookup(m_lookupId);
+    m_lookupId = -1;
+    m_candidates.clear();
+    m_playing = false;
+}
+
+// Every attempt starts again from the address as given, so a playlist that now points
+// elsewhere is followed.
+void GstMediaPlayer::beginAttempt()
+{
+    m_title.clear();
+    m_lastFailure = {};
+    if (m_url.trimmed().isEmpty()) {
+        onFailure({StreamFailure::Kind::NoAddress});
+        return;
+    }
+    m_candidates = {Candidate{QUrl::fromUserInput(m_url)}};
+    setStatus(statustext::connecting());
+    tryNextCandidate();
+}
+
+void GstMediaPlayer::tryNextCandidate()
+{
+    if (m_candidates.empty()) {
+        giveUp();
+        return;
+    }
+    m_current = m_candidates.front();
+    m_candidates.pop_front();
+    if (!isSupportedScheme(m_current.url))
+        onFailure({StreamFailure::Kind::UnsupportedAddress});
+    else if (hasPlaylistExtension(m_current.url) && m_current.depth < MaxPlaylistDepth)
+        fetchPlaylist();
+    else
+        m_engine.start(m_current.url);
+}
+
+void GstMediaPlayer::fetchPlaylist()
+{
+    m_current.fetched = true;
+    m_fetcher.start(m_current.url);
+}
+
+// The entries go first in line, in order; content that is no playlist is played as it is.
+void GstMediaPlayer::onFetched(const FetchResult& result)
+{
+    if (!result.ok) {
+        onFailure(result.failure);
+        return;
+    }
+    const auto entries = parsePlaylist(result.content, m_current.url);
+    if (!entries) {
+        m_engine.start(m_current.url);
+        return;
+    }
+    if (entries->isEmpty())
+        m_lastFailure = {StreamFailure::Kind::EmptyPlaylist};
+    for (auto it = entries->rbegin(); it != entries->rend(); ++it)
+        m_candidates.push_front({*it, m_current.depth + 1});
+    tryNextCandidate();
+}
+
+void GstMediaPlayer::onEngineEvent(const EngineEvent& event)
+{
+    using Kind = EngineEvent::Kind;
+    switch (event.kind) {
+    case Kind::Buffering:
+        setStatus(statustext::buffering(event.percent));
+        break;
+    case Kind::Playing:
+        m_playing = m_hasPlayed = true;
+        m_reconnects = 0;
+        setStatus(statustext::playing(m_title));
+        break;
+    case Kind::Title:
+        if (event.text == m_title)
+            break;
+        m_title = event.text;
+        if (m_playing)
+            setStatus(statustext::playing(m_title));
+        break;
+    case Kind::Ended:
+        if (m_hasPlayed)
+            scheduleReconnect();
+        else
+            onFailure({StreamFailure::Kind::UnsupportedFormat});
+        break;
+    case Kind::Failed:
+        onFailure(event.failure);
+        break;
+    }
+}
+
+// Once the address has played, any loss is a drop to reconnect; before that, the next
+// candidate is tried, and content that no decoder takes may still be a playlist.
+void GstMediaPlayer::onFailure(const StreamFailure& failure)
+{
+    m_playing = false;
+    if (failure.kind == StreamFailure::Kind::NoAudioOutput) {
+        halt();
+        setStatus(statustext::cannotPlay(failureReason(failure)));
+    } else if (m_hasPlayed) {
+        scheduleReconnect();
+    } else if (failure.kind == StreamFailure::Kind::UnsupportedFormat && !m_current.fetched &&
+               m_current.depth < MaxPlaylistDepth) {
+        fetchPlaylist();
+    } else {
+        m_lastFailure = failure;
+        tryNextCandidate();
+    }
+}
+
+void GstMediaPlayer::giveUp()
+{
+    if (m_hasPlayed)
+        scheduleReconnect();
+    else if (m_lastFailure.kind == StreamFailure::Kind::CannotConnect)
+        reportCannotConnect();
+    else
+        setStatus(statustext::cannotPlay(failureReason(m_lastFailure)));
+}
+
+// GStreamer's HTTP source says only that no server answered; a lookup of the host tells the
+// user whether the name or the server is at fault.
+void GstMediaPlayer::reportCannotConnect()
+{
+    const QString host = m_current.url.host();
+    m_lookupId = QHostInfo::lookupHost(host, &m_lookupContext, [this](const QHostInfo& info) {
+        m_lookupId = -1;
+        const auto kind = info.error() == QHostInfo::HostNotFound
+                              ? StreamFailure::Kind::HostNotFound
+                              : StreamFailure::Kind::ServerNotReachable;
+        setStatus(statustext::cannotPlay(failureReason({kind})));
+    });
+}
+
+void GstMediaPlayer::scheduleReconnect()
+{
+    halt();
+    ++m_reconnects;
+    m_secondsToReconnect = retryDelaySeconds(m_reconnects);
+    setStatus(statustext::reconnecting(m_secondsToReconnect));
+    m_reconnectTimer.start();
+}
+
+void GstMediaPlayer::onReconnectTick()
+{
+    if (--m_secondsToReconnect > 0) {
+        setStatus(statustext::reconnecting(m_secondsToReconnect));
+        return;
+    }
+    m_reconnectTimer.stop();
+    beginAttempt();
+}
+
+} // namespace wavelark

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "playback/media_player.h"
+#include "playback/playbin_engine.h"
+#include "playback/playlist_fetcher.h"
+
+#include <QObject>
+#include <QTimer>
+#include <QUrl>
+#include <deque>
+
+namespace wavelark {
+
+// The media player on GStreamer: resolves playlists, plays the first entry that plays,
+// reconnects a stream that drops with a growing pause, and keeps a status text that polling
+// only reads. Lives on the thread that made it (the UI thread); needs a running event loop.
+class GstMediaPlayer : public MediaPlayer
+{
+public:
+    GstMediaPlayer();
+    ~GstMediaPlayer() override;
+
+    void setUrl(const QString& url) override;
+    QString url() const override { return m_url; }
+    QString status() const override { return m_status; }
+    void play() override;
+    void stop() override;
+    void setVolume(int volume) override;
+
+private:
+    // An address still to try, and how many playlists led to it.
+    struct Candidate
+    {
+        QUrl url;
+        int depth = 0;
+        bool fetched = false;
+    };
+
+    void halt();
+    void beginAttempt();
+    void tryNextCandidate();
+    void fetchPlaylist();
+    void onFetched(const FetchResult& result);
+    void onEngineEvent(const EngineEvent& event);
+    void onFailure(const StreamFailure& failure);
+    void giveUp();
+    void reportCannotConnect();
+    void scheduleReconnect();
+    void onReconnectTick();
+    void setStatus(const QString& status) { m_status = status; }
+
+    QString m_url;
+    QString m_status;
+    QString m_title;
+    PlaybinEngine m_engine;
+    PlaylistFetcher m_fetcher;
+    QTimer m_reconnectTimer;
+    QObject m_lookupContext;
+    int m_lookupId = -1;
+
+    std::deque<Candidate> m_candidates;
+    Candidate m_current;
+    StreamFailure m_lastFailure;
+    bool m_playing = false;
+    bool m_hasPlayed = false;
+    int m_reconnects = 0;
+    int m_secondsToReconnect = 0;
+};
+
+} // namespace wavelark

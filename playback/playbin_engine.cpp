@@ -1,0 +1,180 @@
+#include "playback/playbin_engine.h"
+
+#include "playback/gst_setup.h"
+
+#include <cstring>
+
+namespace wavelark {
+
+namespace {
+
+GstElementRef makePlaybin()
+{
+    ensureGstreamer();
+    GstElementRef playbin = makeElement("playbin");
+    Q_ASSERT(playbin);
+    // Radio is sound only: no video or subtitle branch for streams that carry pictures.
+    gst_util_set_object_arg(G_OBJECT(playbin.get()), "flags", "audio+soft-volume");
+    return playbin;
+}
+
+QString tagText(const GstTagList* tags, const char* tag)
+{
+    gchar* raw = nullptr;
+    if (!gst_tag_list_get_string(tags, tag, &raw))
+        return {};
+    const GCharPtr text(raw);
+    return QString::fromUtf8(text.get()).simplified();
+}
+
+// ICY sends one "Artist - Title" text as the title; Vorbis comments split it in two.
+QString streamTitle(const GstTagList* tags)
+{
+    const QString title = tagText(tags, GST_TAG_TITLE);
+    const QString artist = tagText(tags, GST_TAG_ARTIST);
+    if (title.isEmpty() || artist.isEmpty() || title.contains(artist))
+        return title;
+    return artist + QStringLiteral(" - ") + title;
+}
+
+} // namespace
+
+PlaybinEngine::PlaybinEngine(Listener listener)
+    : m_listener(std::move(listener)), m_playbin(makePlaybin()),
+      m_audioSink(makeElement("autoaudiosink")),
+      m_watch(busOf(m_playbin.get()), [this](GstMessage* message) { onMessage(message); })
+{
+    // Our own sink, so that its choice of output can be checked (see audioSinkFellBack).
+    g_object_set(m_playbin.get(), "audio-sink", m_audioSink.get(), nullptr);
+}
+
+PlaybinEngine::~PlaybinEngine()
+{
+    gst_element_set_state(m_playbin.get(), GST_STATE_NULL);
+}
+
+void PlaybinEngine::start(const QUrl& url)
+{
+    stop();
+    m_active = true;
+    const QByteArray uri = url.toEncoded();
+    g_object_set(m_playbin.get(), "uri", uri.constData(), nullptr);
+    gst_element_set_state(m_playbin.get(), GST_STATE_PLAYING);
+}
+
+// Going to NULL also flushes the bus, so nothing of the old stream is reported afterwards.
+void PlaybinEngine::stop()
+{
+    gst_element_set_state(m_playbin.get(), GST_STATE_NULL);
+    m_active = false;
+    m_playing = false;
+    m_httpStatus = -1;
+}
+
+void PlaybinEngine::setLoudness(double gain)
+{
+    g_object_set(m_playbin.get(), "volume", gain, nullptr);
+}
+
+void PlaybinEngine::onMessage(GstMessage* message)
+{
+    if (!m_active)
+        return;
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_STATE_CHANGED:
+        onStateChanged(message);
+        break;
+    case GST_MESSAGE_BUFFERING:
+        onBuffering(message);
+        break;
+    case GST_MESSAGE_TAG:
+        onTag(message);
+        break;
+    case GST_MESSAGE_ERROR:
+        onError(message);
+        break;
+    case GST_MESSAGE_EOS:
+        finish(EngineEvent::ended());
+        break;
+    case GST_MESSAGE_ELEMENT:
+        if (const int status = httpStatusOf(message); status >= 0)
+            m_httpStatus = status;
+        break;
+    default:
+        break;
+    }
+}
+
+void PlaybinEngine::onStateChanged(GstMessage* message)
+{
+    GstState newState = GST_STATE_NULL;
+    gst_message_parse_state_changed(message, nullptr, &newState, nullptr);
+    const auto* source = GST_MESSAGE_SRC(message);
+    if (source == GST_OBJECT(m_audioSink.get()) && newState == GST_STATE_READY &&
+        audioSinkFellBack())
+        finish(EngineEvent::failed({StreamFailure::Kind::NoAudioOutput}));
+    else if (source == GST_OBJECT(m_playbin.get()) && newState == GST_STATE_PLAYING) {
+        m_playing = true;
+        m_listener(EngineEvent::playing());
+    }
+}
+
+// GStreamer's documentation asks to pause below 100 % buffering and play again at 100 %. In
+// practice, a slow stream (a 24 kb/s Ogg) paused that way for a few seconds came back to
+// PLAYING with pulsesink stuck and silent, here as with gst-launch-1.0; radio also glitches
+// with the pausing. So the pipeline plays as soon as it can, and the percentage only feeds the
+// status until the stream first plays.
+void PlaybinEngine::onBuffering(GstMessage* message)
+{
+    int percent = 100;
+    gst_message_parse_buffering(message, &percent);
+    if (percent < 100 && !m_playing)
+        m_listener(EngineEvent::buffering(percent));
+}
+
+// Tags come repeatedly and from several elements; the policy drops repeats of a title.
+void PlaybinEngine::onTag(GstMessage* message)
+{
+    GstTagList* raw = nullptr;
+    gst_message_parse_tag(message, &raw);
+    const GstTagListRef tags(raw, RefMode::Adopt);
+    const QString title = streamTitle(tags.get());
+    if (!title.isEmpty())
+        m_listener(EngineEvent::title(title));
+}
+
+void PlaybinEngine::onError(GstMessage* message)
+{
+    const bool fromSink =
+        gst_object_has_as_ancestor(GST_MESSAGE_SRC(message), GST_OBJECT(m_audioSink.get()));
+    finish(EngineEvent::failed(fromSink ? StreamFailure(StreamFailure::Kind::NoAudioOutput)
+                                        : failureFromError(message, m_httpStatus)));
+}
+
+// The stream is over: the pipeline stops before the policy hears of it, so the policy may
+// start the next one at once.
+void PlaybinEngine::finish(const EngineEvent& event)
+{
+    stop();
+    m_listener(event);
+}
+
+// With no sound server and no usable card, autoaudiosink quietly plays into a fakesink.
+bool PlaybinEngine::audioSinkFellBack() const
+{
+    bool fellBack = false;
+    GstIterator* children = gst_bin_iterate_elements(GST_BIN(m_audioSink.get()));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        auto* child = GST_ELEMENT(g_value_get_object(&item));
+        GstElementFactory* factory = gst_element_get_factory(child);
+        if (factory && std::strcmp(GST_OBJECT_NAME(factory), "fakesink") == 0)
+            fellBack = true;
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(children);
+    return fellBack;
+}
+
+} // namespace wavelark

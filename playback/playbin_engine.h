@@ -1,0 +1,68 @@
+#pragma once
+
+#include "playback/bus_watch.h"
+#include "playback/gst_handles.h"
+#include "playback/stream_failure.h"
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+namespace wavelark {
+
+// What the pipeline tells the playback policy.
+struct EngineEvent
+{
+    enum class Kind { Buffering, Playing, Title, Ended, Failed };
+
+    static EngineEvent buffering(int percent) { return {Kind::Buffering, percent, {}, {}}; }
+    static EngineEvent playing() { return {Kind::Playing, 0, {}, {}}; }
+    static EngineEvent title(const QString& title) { return {Kind::Title, 0, title, {}}; }
+    static EngineEvent ended() { return {Kind::Ended, 0, {}, {}}; }
+    static EngineEvent failed(const StreamFailure& failure)
+    {
+        return {Kind::Failed, 0, {}, failure};
+    }
+
+    Kind kind;
+    int percent;           // Buffering
+    QString text;          // Title: the stream's current title, "Artist - Title" when split
+    StreamFailure failure; // Failed
+};
+
+// One playbin for the life of the player: starts and stops streams, sets the gain and turns bus
+// messages into events. Knows nothing of retries or status texts; those are the policy's.
+class PlaybinEngine
+{
+public:
+    using Listener = std::function<void(const EngineEvent&)>;
+
+    explicit PlaybinEngine(Listener listener);
+    ~PlaybinEngine();
+    PlaybinEngine(const PlaybinEngine&) = delete;
+    PlaybinEngine& operator=(const PlaybinEngine&) = delete;
+
+    void start(const QUrl& url);
+    void stop();
+    // Linear gain 0..1; playbin keeps it for every later stream.
+    void setLoudness(double gain);
+
+private:
+    void onMessage(GstMessage* message);
+    void onStateChanged(GstMessage* message);
+    void onBuffering(GstMessage* message);
+    void onTag(GstMessage* message);
+    void onError(GstMessage* message);
+    void finish(const EngineEvent& event);
+    bool audioSinkFellBack() const;
+
+    Listener m_listener;
+    GstElementRef m_playbin;
+    GstElementRef m_audioSink;
+    BusWatch m_watch;
+    bool m_active = false;
+    bool m_playing = false;
+    int m_httpStatus = -1;
+};
+
+} // namespace wavelark

@@ -1,0 +1,118 @@
+#include "playback/playlist_fetcher.h"
+
+#include "playback/gst_setup.h"
+
+#include <gst/app/gstappsink.h>
+
+namespace wavelark {
+
+namespace {
+
+// Playlists are a few kilobytes. An address that turns out to be a stream stops here; its
+// first bytes are enough to tell that it is no playlist.
+constexpr std::size_t MaxPlaylistBytes = 32 * 1024;
+constexpr int FetchTimeoutMs = 10'000;
+
+GstElementRef makePipeline()
+{
+    ensureGstreamer();
+    return GstElementRef(gst_pipeline_new("playlist-fetch"), RefMode::Adopt);
+}
+
+} // namespace
+
+PlaylistFetcher::PlaylistFetcher(Done done)
+    : m_done(std::move(done)), m_pipeline(makePipeline()), m_sink(makeElement("appsink")),
+      m_watch(busOf(m_pipeline.get()), [this](GstMessage* message) { onMessage(message); })
+{
+    g_object_set(m_sink.get(), "sync", FALSE, nullptr);
+    GstAppSinkCallbacks callbacks{};
+    callbacks.new_sample = &PlaylistFetcher::onNewSample;
+    gst_app_sink_set_callbacks(GST_APP_SINK(m_sink.get()), &callbacks, this, nullptr);
+    gst_bin_add(GST_BIN(m_pipeline.get()), GST_ELEMENT(gst_object_ref(m_sink.get())));
+
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(FetchTimeoutMs);
+    QObject::connect(&m_timeout, &QTimer::timeout, [this] {
+        finish({false, {}, {StreamFailure::Kind::NoAnswer}});
+    });
+}
+
+PlaylistFetcher::~PlaylistFetcher()
+{
+    cancel();
+}
+
+void PlaylistFetcher::start(const QUrl& url)
+{
+    cancel();
+    const QByteArray uri = url.toEncoded();
+    m_source = GstElementRef(
+        gst_element_make_from_uri(GST_URI_SRC, uri.constData(), nullptr, nullptr), RefMode::Adopt);
+    Q_ASSERT(m_source);
+    gst_bin_add(GST_BIN(m_pipeline.get()), GST_ELEMENT(gst_object_ref(m_source.get())));
+    gst_element_link(m_source.get(), m_sink.get());
+    m_active = true;
+    m_timeout.start();
+    gst_element_set_state(m_pipeline.get(), GST_STATE_PLAYING);
+}
+
+void PlaylistFetcher::cancel()
+{
+    m_timeout.stop();
+    m_active = false;
+    gst_element_set_state(m_pipeline.get(), GST_STATE_NULL);
+    if (m_source) {
+        gst_bin_remove(GST_BIN(m_pipeline.get()), m_source.get());
+        m_source = {};
+    }
+    m_httpStatus = -1;
+    const std::lock_guard lock(m_mutex);
+    m_received.clear();
+}
+
+// Runs on a GStreamer streaming thread: it touches nothing but the guarded byte store.
+// Returning EOS past the limit makes the source end the stream.
+GstFlowReturn PlaylistFetcher::onNewSample(GstAppSink* sink, gpointer self)
+{
+    auto* fetcher = static_cast<PlaylistFetcher*>(self);
+    GstSample* sample = gst_app_sink_pull_sample(sink);
+    if (!sample)
+        return GST_FLOW_EOS;
+    GstMapInfo map;
+    GstBuffer* buffer = gst_sample_get_buffer(sample);
+    std::size_t total = 0;
+    if (buffer && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        const std::lock_guard lock(fetcher->m_mutex);
+        fetcher->m_received.append(reinterpret_cast<const char*>(map.data), map.size);
+        total = fetcher->m_received.size();
+        gst_buffer_unmap(buffer, &map);
+    }
+    gst_sample_unref(sample);
+    return total >= MaxPlaylistBytes ? GST_FLOW_EOS : GST_FLOW_OK;
+}
+
+void PlaylistFetcher::onMessage(GstMessage* message)
+{
+    if (!m_active)
+        return;
+    if (const int status = httpStatusOf(message); status >= 0) {
+        m_httpStatus = status;
+    } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
+        finish({false, {}, failureFromError(message, m_httpStatus)});
+    } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
+        std::unique_lock lock(m_mutex);
+        QByteArray content(m_received.data(), qsizetype(m_received.size()));
+        lock.unlock();
+        finish({true, content.left(MaxPlaylistBytes), {}});
+    }
+}
+
+// Stops the transfer before reporting, so the listener may start the next one at once.
+void PlaylistFetcher::finish(const FetchResult& result)
+{
+    cancel();
+    m_done(result);
+}
+
+} // namespace wavelark

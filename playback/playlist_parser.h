@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QList>
+#include <QUrl>
+#include <optional>
+
+namespace wavelark {
+
+// Whether an address names a playlist file by its extension (.pls, .m3u, .asx, .xspf and the
+// Windows Media variants). HLS (.m3u8) is a stream, not a list of streams.
+bool hasPlaylistExtension(const QUrl& url);
+
+// The entries of a PLS, M3U, ASX or XSPF playlist in order, resolved against the address it
+// came from. The format is told by the content, since servers label playlists loosely.
+// Nothing when the content is no playlist (audio, an HLS index, some other text); an empty
+// list when it is a playlist without entries.
+std::optional<QList<QUrl>> parsePlaylist(QByteArrayView content, const QUrl& base);
+
+} // namespace wavelark

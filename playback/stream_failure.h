@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QString>
+#include <gst/gst.h>
+
+namespace wavelark {
+
+// Why a stream could not be played, in the terms the status text uses.
+struct StreamFailure
+{
+    enum class Kind {
+        NoAddress,
+        UnsupportedAddress,
+        CannotConnect, // no HTTP answer at all; a host lookup tells which of the next two
+        HostNotFound,
+        ServerNotReachable,
+        NoAnswer,
+        HttpError,
+        NotFound,
+        UnsupportedFormat,
+        EmptyPlaylist,
+        NoAudioOutput,
+        Other,
+    };
+
+    StreamFailure() = default;
+    StreamFailure(Kind kind, int httpStatus = 0, QString message = {})
+        : kind(kind), httpStatus(httpStatus), message(std::move(message))
+    {
+    }
+
+    Kind kind = Kind::Other;
+    int httpStatus = 0; // HttpError
+    QString message;    // Other: GStreamer's own words
+};
+
+// The short plain reason shown after "Cannot play: ".
+QString failureReason(const StreamFailure& failure);
+
+// The status an HTTP source reports in its "http-headers" element message (0 when no server
+// answered), or -1 for any other message.
+int httpStatusOf(GstMessage* message);
+
+// Classifies an ERROR message; `httpStatus` is the last one the pipeline's source reported, or -1.
+StreamFailure failureFromError(GstMessage* error, int httpStatus);
+
+} // namespace wavelark

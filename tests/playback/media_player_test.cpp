@@ -1,0 +1,199 @@
+// The GStreamer player against a local radio server and a real PulseAudio null sink.
+#include "platform/error.h"
+#include "playback/gst_media_player.h"
+#include "tests/playback/sound_fixtures.h"
+
+#include <gst/gst.h>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace wavelark::test {
+namespace {
+
+// Sine at amplitude 0.5 and volume 50 (gain 0.125) records at RMS about 0.044; silence at 0.
+constexpr double AudibleRms = 0.01;
+constexpr double SilentRms = 0.0005;
+constexpr int RecordMs = 1200;
+
+bool isPlaying(const QString& status)
+{
+    return status.startsWith(QStringLiteral("Playing"));
+}
+
+class PlayerTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { s_server = std::make_unique<StreamServer>(); }
+    static void TearDownTestSuite() { s_server.reset(); }
+
+    static std::unique_ptr<StreamServer> s_server;
+    GstMediaPlayer m_player;
+};
+std::unique_ptr<StreamServer> PlayerTest::s_server;
+
+// Cases that need a sound server to play into; CI runs them through with-sound-server.sh.
+class SoundTest : public PlayerTest
+{
+protected:
+    void SetUp() override
+    {
+        if (!soundServerGiven())
+            GTEST_SKIP() << "PULSE_SERVER is not set: run through scripts/with-sound-server.sh";
+        m_sink = std::make_unique<NullSink>();
+    }
+
+    void playUntilPlaying(const QString& url)
+    {
+        m_player.setUrl(url);
+        ASSERT_TRUE(waitForStatus(m_player, isPlaying)) << m_player.status().toStdString();
+    }
+
+    std::unique_ptr<NullSink> m_sink;
+};
+
+TEST(PlayerWithoutAddressTest, StatusIsEmptyUntilAnAddressIsGiven)
+{
+    GstMediaPlayer player;
+    player.stop();
+    EXPECT_EQ(player.status(), QString());
+    EXPECT_EQ(player.url(), QString());
+}
+
+TEST(PlayerWithoutAddressTest, VolumeOutsideZeroToHundredThrows)
+{
+    GstMediaPlayer player;
+    EXPECT_THROW(player.setVolume(-1), Error);
+    EXPECT_THROW(player.setVolume(101), Error);
+    EXPECT_NO_THROW(player.setVolume(0));
+    EXPECT_NO_THROW(player.setVolume(100));
+}
+
+TEST_F(SoundTest, PlaysUntilStoppedThenIsSilent)
+{
+    playUntilPlaying(s_server->url(QStringLiteral("/tone.mp3")));
+    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
+
+    m_player.stop();
+    EXPECT_EQ(m_player.status(), QStringLiteral("Stopped"));
+    EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms);
+    EXPECT_EQ(m_player.url(), s_server->url(QStringLiteral("/tone.mp3")));
+
+    m_player.play();
+    ASSERT_TRUE(waitForStatus(m_player, isPlaying)) << m_player.status().toStdString();
+    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
+}
+
+TEST_F(SoundTest, IcyTitleInWindows1252ShowsInStatus)
+{
+    m_player.setUrl(s_server->url(QStringLiteral("/tone.mp3")));
+    const QString expected = QStringLiteral("Playing: Test Tones \u2013 Caf\u00e9 440");
+    EXPECT_TRUE(waitForStatus(m_player, expected)) << m_player.status().toStdString();
+}
+
+TEST_F(SoundTest, VolumeZeroIsSilentAndAChangeTakesEffectAtOnce)
+{
+    m_player.setVolume(0);
+    playUntilPlaying(s_server->url(QStringLiteral("/tone.ogg")));
+    EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms);
+
+    m_player.setVolume(100);
+    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
+}
+
+TEST_F(SoundTest, DroppedStreamReconnectsWithGrowingPauseAndSoundReturns)
+{
+    StatusLog log(m_player);
+    playUntilPlaying(s_server->url(QStringLiteral("/drop.mp3?reconnect")));
+    // The server cuts the first connection and refuses the second; the third stays.
+    const QStringList expected = {QStringLiteral("Reconnecting in 1 s…"),
+                                  QStringLiteral("Reconnecting in 2 s…")};
+    ASSERT_TRUE(waitForStatus(m_player, [&](const QString& status) {
+        return isPlaying(status) && log.texts().contains(expected[1]);
+    })) << log.texts().join(" | ").toStdString();
+    const auto firstRetry = log.texts().indexOf(expected[0]);
+    EXPECT_GE(firstRetry, 0);
+    EXPECT_LT(firstRetry, log.texts().indexOf(expected[1]));
+    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
+}
+
+TEST_F(SoundTest, StopEndsAPendingReconnect)
+{
+    playUntilPlaying(s_server->url(QStringLiteral("/drop.mp3?stop")));
+    ASSERT_TRUE(waitForStatus(m_player, QStringLiteral("Reconnecting in 1 s…")));
+    m_player.stop();
+    EXPECT_LT(m_sink->recordRms(2500), SilentRms);
+    EXPECT_EQ(m_player.status(), QStringLiteral("Stopped"));
+}
+
+// Each address plays audibly, and url() stays the address as given.
+class AddressTest : public SoundTest, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(AddressTest, Plays)
+{
+    const QString url = s_server->url(QString::fromLatin1(GetParam()));
+    playUntilPlaying(url);
+    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
+    EXPECT_EQ(m_player.url(), url);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, AddressTest,
+                         testing::Values("/tone.ogg", "/redirect.mp3", "/tone.pls", "/tone.m3u",
+                                         "/playlist", "/fallback.m3u"));
+
+struct FailureCase
+{
+    const char* address; // a path on the stream server when it starts with '/'
+    const char* status;
+};
+
+class FailureTest : public PlayerTest, public testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(FailureTest, ShowsPlainReason)
+{
+    const QString address = QString::fromUtf8(GetParam().address);
+    m_player.setUrl(address.startsWith('/') ? s_server->url(address) : address);
+    const QString expected = QString::fromUtf8(GetParam().status);
+    EXPECT_TRUE(waitForStatus(m_player, expected)) << m_player.status().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, FailureTest,
+    testing::Values(
+        FailureCase{"/missing.mp3", "Cannot play: HTTP error 404"},
+        FailureCase{"/missing.pls", "Cannot play: HTTP error 404"},
+        FailureCase{"http://no-such-host.invalid/radio.mp3", "Cannot play: host not found"},
+        FailureCase{"http://127.0.0.1:1/radio.mp3", "Cannot play: server not reachable"},
+        FailureCase{"/not-audio.txt", "Cannot play: unsupported format"},
+        FailureCase{"gopher://127.0.0.1/radio", "Cannot play: unsupported address"},
+        FailureCase{"", "Cannot play: no address"}));
+
+// Without a sound server every other output is ruled out, as on a machine without a card, so
+// autoaudiosink falls back to its silent sink.
+TEST_F(PlayerTest, NoSoundServerSaysNoAudioOutput)
+{
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+    GList* sinks = gst_element_factory_list_get_elements(
+        GST_ELEMENT_FACTORY_TYPE_SINK | GST_ELEMENT_FACTORY_TYPE_MEDIA_AUDIO, GST_RANK_NONE);
+    for (GList* item = sinks; item; item = item->next) {
+        auto* feature = GST_PLUGIN_FEATURE(item->data);
+        if (g_strcmp0(gst_plugin_feature_get_name(feature), "pulsesink") != 0)
+            gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
+    }
+    gst_plugin_feature_list_free(sinks);
+
+    m_player.setUrl(s_server->url(QStringLiteral("/tone.mp3")));
+    EXPECT_TRUE(waitForStatus(m_player, QStringLiteral("Cannot play: no audio output")))
+        << m_player.status().toStdString();
+    if (server.isEmpty())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", server);
+}
+
+} // namespace
+} // namespace wavelark::test

@@ -1,0 +1,69 @@
+#include "playback/gst_setup.h"
+#include "playback/retry_backoff.h"
+#include "playback/stream_failure.h"
+#include "playback/volume_curve.h"
+
+#include <gtest/gtest.h>
+
+namespace wavelark {
+namespace {
+
+TEST(RetryBackoffTest, GrowsBySecondUpToCap)
+{
+    std::vector<int> delays;
+    for (int attempt = 1; attempt <= 12; ++attempt)
+        delays.push_back(retryDelaySeconds(attempt));
+    EXPECT_EQ(delays, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10}));
+}
+
+TEST(VolumeCurveTest, IsCubic)
+{
+    const std::pair<int, double> cases[] = {{0, 0.0}, {10, 0.001}, {50, 0.125}, {100, 1.0}};
+    for (const auto& [volume, gain] : cases)
+        EXPECT_DOUBLE_EQ(loudnessFromVolume(volume), gain) << volume;
+}
+
+struct ErrorCase
+{
+    GQuark domain;
+    int code;
+    int detailsStatus; // -1: no details
+    int reportedStatus;
+    const char* reason;
+};
+
+class StreamFailureTest : public testing::TestWithParam<ErrorCase>
+{
+protected:
+    static void SetUpTestSuite() { ensureGstreamer(); }
+};
+
+// The messages have the shape souphttpsrc, typefind and decodebin post.
+TEST_P(StreamFailureTest, NamesPlainReason)
+{
+    const ErrorCase& c = GetParam();
+    GError* error = g_error_new_literal(c.domain, c.code, "Could not read from resource.");
+    GstStructure* details = c.detailsStatus < 0
+                                ? nullptr
+                                : gst_structure_new("details", "http-status-code", G_TYPE_UINT,
+                                                    guint(c.detailsStatus), nullptr);
+    GstMessage* message = gst_message_new_error_with_details(nullptr, error, "debug", details);
+    EXPECT_EQ(failureReason(failureFromError(message, c.reportedStatus)), QString(c.reason));
+    gst_message_unref(message);
+    g_error_free(error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, StreamFailureTest,
+    testing::Values(
+        ErrorCase{GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND, 404, 404, "HTTP error 404"},
+        ErrorCase{GST_STREAM_ERROR, GST_STREAM_ERROR_FAILED, -1, 503, "HTTP error 503"},
+        ErrorCase{GST_STREAM_ERROR, GST_STREAM_ERROR_FAILED, -1, 0, "server not reachable"},
+        ErrorCase{GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND, -1, -1, "not found"},
+        ErrorCase{GST_STREAM_ERROR, GST_STREAM_ERROR_TYPE_NOT_FOUND, -1, 200, "unsupported format"},
+        ErrorCase{GST_CORE_ERROR, GST_CORE_ERROR_MISSING_PLUGIN, -1, 200, "unsupported format"},
+        ErrorCase{GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ, -1, 200,
+                  "could not read from resource"}));
+
+} // namespace
+} // namespace wavelark

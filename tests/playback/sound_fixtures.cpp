@@ -1,0 +1,151 @@
+#include "tests/playback/sound_fixtures.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <stdexcept>
+
+namespace wavelark::test {
+
+namespace {
+
+QString runTool(const QString& program, const QStringList& arguments, QByteArray* errors = nullptr)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForStarted())
+        throw std::runtime_error(("cannot start " + program).toStdString());
+    if (!process.waitForFinished(30'000) || process.exitCode() != 0)
+        throw std::runtime_error(
+            (program + " failed: " + process.readAllStandardError()).toStdString());
+    if (errors)
+        *errors = process.readAllStandardError();
+    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+StreamServer::StreamServer()
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral("python3"),
+                    {QStringLiteral(WAVELARK_SOURCE_DIR "/tests/tools/stream_server.py")});
+    if (!m_process.waitForReadyRead(30'000))
+        throw std::runtime_error("the stream server did not start");
+    const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+    m_port = line.section(' ', 1).toInt();
+    if (!line.startsWith(QStringLiteral("PORT ")) || m_port <= 0)
+        throw std::runtime_error(("unexpected stream server output: " + line).toStdString());
+}
+
+StreamServer::~StreamServer()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+QString StreamServer::url(const QString& path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+}
+
+QStringList recorderArguments(const QString& sinkName)
+{
+    return {QStringLiteral("--device=") + sinkName + QStringLiteral(".monitor"),
+            QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+            QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20")};
+}
+
+NullSink::NullSink()
+    : m_name(QStringLiteral("wavelark_test_%1").arg(QCoreApplication::applicationPid()))
+{
+    m_module = runTool(QStringLiteral("pactl"),
+                       {QStringLiteral("load-module"), QStringLiteral("module-null-sink"),
+                        QStringLiteral("sink_name=") + m_name, QStringLiteral("rate=44100"),
+                        QStringLiteral("channels=2")});
+    qputenv("PULSE_SINK", m_name.toUtf8());
+    keepMonitorResponsive();
+}
+
+// A new null sink renders its first two seconds in one block, so its monitor stays mute that
+// long. A reader asking for low latency, kept for the sink's life, shortens the blocks after
+// the first; the sink is ready once that reader has had data.
+void NullSink::keepMonitorResponsive()
+{
+    const QString recording = m_folder.filePath(QStringLiteral("keeper.raw"));
+    m_keeper.setStandardOutputFile(recording);
+    m_keeper.start(QStringLiteral("parec"), recorderArguments(m_name));
+    if (!QTest::qWaitFor([&] { return QFileInfo(recording).size() > 0; }, 10'000))
+        throw std::runtime_error("the null sink's monitor gives no data");
+}
+
+NullSink::~NullSink()
+{
+    m_keeper.terminate();
+    m_keeper.waitForFinished();
+    qunsetenv("PULSE_SINK");
+    QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("unload-module"), m_module});
+}
+
+// parec loses what it holds for a pipe when it is stopped, so it records into a file.
+double NullSink::recordRms(int ms) const
+{
+    const QString recording = m_folder.filePath(QStringLiteral("monitor.raw"));
+    QProcess recorder;
+    recorder.setStandardOutputFile(recording);
+    recorder.start(QStringLiteral("parec"), recorderArguments(m_name));
+    if (!recorder.waitForStarted())
+        throw std::runtime_error("cannot start parec");
+    QTest::qWait(ms);
+    recorder.terminate();
+    recorder.waitForFinished();
+    if (QFileInfo(recording).size() == 0)
+        throw std::runtime_error("parec recorded nothing: " +
+                                 recorder.readAllStandardError().toStdString());
+
+    QByteArray report;
+    runTool(QStringLiteral("sox"),
+            {QStringLiteral("-t"), QStringLiteral("raw"), QStringLiteral("-r"),
+             QStringLiteral("44100"), QStringLiteral("-e"), QStringLiteral("signed"),
+             QStringLiteral("-b"), QStringLiteral("16"), QStringLiteral("-c"), QStringLiteral("2"),
+             recording, QStringLiteral("-n"), QStringLiteral("stat")},
+            &report);
+    static const QRegularExpression rms(QStringLiteral("RMS\\s+amplitude:\\s+([0-9.]+)"));
+    const auto match = rms.match(QString::fromUtf8(report));
+    if (!match.hasMatch())
+        throw std::runtime_error(("no RMS in sox's report: " + report).toStdString());
+    return match.captured(1).toDouble();
+}
+
+bool soundServerGiven()
+{
+    return !qEnvironmentVariableIsEmpty("PULSE_SERVER");
+}
+
+bool waitForStatus(const MediaPlayer& player, const std::function<bool(const QString&)>& accept,
+                   int ms)
+{
+    return QTest::qWaitFor([&] { return accept(player.status()); }, ms);
+}
+
+bool waitForStatus(const MediaPlayer& player, const QString& status, int ms)
+{
+    return waitForStatus(
+        player, [&](const QString& text) { return text == status; }, ms);
+}
+
+StatusLog::StatusLog(const MediaPlayer& player)
+{
+    auto* timer = new QTimer(&m_context);
+    QObject::connect(timer, &QTimer::timeout, [this, &player] {
+        if (m_texts.isEmpty() || m_texts.last() != player.status())
+            m_texts.append(player.status());
+    });
+    timer->start(10);
+}
+
+StatusLog::~StatusLog() = default;
+
+} // namespace wavelark::test

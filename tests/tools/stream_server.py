@@ -1,0 +1,211 @@
+#!/usr/bin/env python3
+"""Internet-radio-like HTTP server for the playback tests and benchmarks, on 127.0.0.1 only.
+
+Prints "PORT <n>" once ready and serves until killed or until its standard input closes, so a
+test that dies takes the server with it.
+
+  /tone.mp3       endless MP3 (sine 440 Hz, CBR 128 kb/s), ICY titles when asked with Icy-MetaData: 1
+  /tone.ogg       endless Ogg Vorbis (sine 660 Hz)
+  /tone.pls       PLS playlist -> /tone.mp3       /tone.m3u    M3U playlist -> /tone.mp3
+  /fallback.m3u   first entry missing, second /tone.ogg
+  /playlist       the PLS playlist without a telling extension (audio/x-scpls)
+  /redirect.mp3   302 -> /tone.mp3                /missing.mp3 404
+  /drop.mp3?<id>  the first listener is cut off after DROP_AFTER s, the second gets 503, the
+                  rest may stay; each query text is a station of its own
+  /not-audio.txt  plain text
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
+
+MP3_BYTES_PER_SECOND = 128000 // 8
+ICY_METAINT = 8192
+# Icecast sends this much at once to a new listener so that its buffer fills quickly.
+BURST_BYTES = 65536
+TITLE = "Test Tones \u2013 Caf\u00e9 440"
+DROP_AFTER = 2.0
+
+
+def make_mp3(seconds):
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "tone.mp3")
+        subprocess.run(
+            ["gst-launch-1.0", "-q", "audiotestsrc", "wave=sine", "freq=440", "volume=0.5",
+             f"num-buffers={seconds * 44100 // 1024}", "samplesperbuffer=1024", "!",
+             "audio/x-raw,rate=44100,channels=2", "!",
+             "lamemp3enc", "target=bitrate", "bitrate=128", "cbr=true", "!",
+             "filesink", f"location={path}"], check=True)
+        with open(path, "rb") as f:
+            return f.read()
+
+
+def icy_block(title):
+    text = f"StreamTitle='{title}';".encode("cp1252")
+    padded = text + b"\0" * (-len(text) % 16)
+    return bytes([len(padded) // 16]) + padded
+
+
+class Pacer:
+    """Lets a burst through at once, then holds the sender to real time."""
+
+    def __init__(self):
+        self.start = time.monotonic()
+
+    def wait_until(self, media_seconds, burst_seconds):
+        delay = media_seconds - burst_seconds - (time.monotonic() - self.start)
+        if delay > 0:
+            time.sleep(delay)
+
+    def elapsed(self):
+        return time.monotonic() - self.start
+
+
+class DropState:
+    """The drop station: the first listener is cut off after DROP_AFTER s, the next one is
+    refused as by a server that is not back yet, and everyone after that may stay."""
+
+    lock = threading.Lock()
+    listeners = {}  # by station
+
+    @classmethod
+    def next_session(cls, station):
+        with cls.lock:
+            count = cls.listeners.get(station, 0)
+            cls.listeners[station] = count + 1
+            return ["drop", "down"][count] if count < 2 else "stay"
+
+
+class Handler(BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.0"
+    server_version = "Icecast 2.4.4"
+
+    def log_message(self, *args):
+        pass
+
+    def base(self):
+        return f"http://{self.headers.get('Host', '127.0.0.1')}"
+
+    def do_GET(self):
+        path, _, query = self.path.partition("?")
+        routes = {
+            "/tone.mp3": lambda: self.stream_mp3(None),
+            "/tone.ogg": self.stream_ogg,
+            "/tone.pls": lambda: self.send_text("audio/x-scpls", self.pls()),
+            "/playlist": lambda: self.send_text("audio/x-scpls", self.pls()),
+            "/tone.m3u": lambda: self.send_text("audio/x-mpegurl", f"{self.base()}/tone.mp3\n"),
+            "/fallback.m3u": lambda: self.send_text(
+                "audio/x-mpegurl", f"#EXTM3U\n{self.base()}/gone.mp3\n{self.base()}/tone.ogg\n"),
+            "/redirect.mp3": self.redirect,
+            "/drop.mp3": lambda: self.drop(query),
+            "/not-audio.txt": lambda: self.send_text("text/plain", "This is not a stream.\n"),
+        }
+        route = routes.get(path)
+        if route is None:
+            self.send_error(404)
+            return
+        try:
+            route()
+        except (BrokenPipeError, ConnectionResetError):
+            pass
+
+    def pls(self):
+        return (f"[playlist]\nNumberOfEntries=1\nFile1={self.base()}/tone.mp3\n"
+                "Title1=Test Tones\nLength1=-1\nVersion=2\n")
+
+    def send_text(self, content_type, text):
+        body = text.encode()
+        self.send_response(200)
+        self.send_header("Content-Type", content_type)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def redirect(self):
+        self.send_response(302)
+        self.send_header("Location", "/tone.mp3")
+        self.send_header("Content-Length", "0")
+        self.end_headers()
+
+    def drop(self, station):
+        session = DropState.next_session(station)
+        if session == "down":
+            self.send_error(503)
+            return
+        self.stream_mp3(DROP_AFTER if session == "drop" else None)
+
+    def stream_mp3(self, stop_after):
+        icy = self.headers.get("Icy-MetaData") == "1"
+        self.send_response(200)
+        self.send_header("Content-Type", "audio/mpeg")
+        self.send_header("icy-name", "Wavelark Test Radio")
+        if icy:
+            self.send_header("icy-metaint", str(ICY_METAINT))
+        self.end_headers()
+        data = self.server.mp3
+        chunk = ICY_METAINT if icy else 4096
+        burst = BURST_BYTES / MP3_BYTES_PER_SECOND
+        pacer, sent, offset = Pacer(), 0, 0
+        while stop_after is None or pacer.elapsed() < stop_after:
+            piece = data[offset:offset + chunk]
+            if len(piece) < chunk:
+                piece += data[:chunk - len(piece)]
+            offset = (offset + chunk) % len(data)
+            pacer.wait_until(sent / MP3_BYTES_PER_SECOND, burst)
+            self.wfile.write(piece + (icy_block(TITLE) if icy else b""))
+            sent += chunk
+
+    def stream_ogg(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "application/ogg")
+        self.end_headers()
+        encoder = subprocess.Popen(
+            ["gst-launch-1.0", "-q", "audiotestsrc", "wave=sine", "freq=660", "volume=0.5", "!",
+             "audio/x-raw,rate=44100,channels=2", "!", "audioconvert", "!",
+             "vorbisenc", "quality=0.3", "!", "oggmux", "!", "fdsink", "fd=1"],
+            stdout=subprocess.PIPE)
+        try:
+            pacer = Pacer()
+            for granule, page in ogg_pages(encoder.stdout):
+                pacer.wait_until(granule / 44100, 3.0)
+                self.wfile.write(page)
+        finally:
+            encoder.kill()
+            encoder.wait()
+
+
+def ogg_pages(stream):
+    """Yields (granule position, page bytes); granules of header pages count as 0."""
+    while True:
+        header = stream.read(27)
+        if len(header) < 27 or header[:4] != b"OggS":
+            return
+        segments = stream.read(header[26])
+        body = stream.read(sum(segments))
+        granule = int.from_bytes(header[6:14], "little", signed=True)
+        yield max(granule, 0), header + segments + body
+
+
+def exit_when_parent_goes():
+    sys.stdin.read()
+    os._exit(0)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--port", type=int, default=0)
+    args = parser.parse_args()
+    server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
+    server.daemon_threads = True
+    server.mp3 = make_mp3(10)
+    threading.Thread(target=exit_when_parent_goes, daemon=True).start()
+    print(f"PORT {server.server_address[1]}", flush=True)
+    server.serve_forever()
+
+
+if __name__ == "__main__":
+    main()
