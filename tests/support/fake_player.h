@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/error.h"
+#include "playback/media_player.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <utility>
+
+namespace wavelark::test {
+
+// A player for unit tests of the main window: it records what it is asked, in order, shows
+// the status a test sets, and refuses the next call of an operation when told to.
+class FakePlayer final : public MediaPlayer
+{
+public:
+    enum class Operation { SetUrl, Play, Stop, SetVolume };
+
+    // Calls as "setUrl <address>", "play", "stop", "setVolume <n>".
+    const QStringList& calls() const { return m_calls; }
+    int volume() const { return m_volume; }
+
+    void setStatus(const QString& status) { m_status = status; }
+    // The next call of `operation` throws Error(message), records nothing and changes nothing.
+    void failNext(Operation operation, const QString& message)
+    {
+        m_failure = std::make_pair(operation, message);
+    }
+
+    void setUrl(const QString& url) override
+    {
+        call(Operation::SetUrl, QStringLiteral("setUrl ") + url);
+        m_url = url;
+    }
+    QString url() const override { return m_url; }
+    QString status() const override { return m_status; }
+    void play() override { call(Operation::Play, QStringLiteral("play")); }
+    void stop() override { call(Operation::Stop, QStringLiteral("stop")); }
+    void setVolume(int volume) override
+    {
+        call(Operation::SetVolume, QStringLiteral("setVolume %1").arg(volume));
+        m_volume = volume;
+    }
+
+private:
+    void call(Operation operation, const QString& record)
+    {
+        if (m_failure && m_failure->first == operation) {
+            const QString message = std::exchange(m_failure, std::nullopt)->second;
+            throw Error(message);
+        }
+        m_calls.append(record);
+    }
+
+    QStringList m_calls;
+    QString m_url;
+    QString m_status;
+    int m_volume = 50;
+    std::optional<std::pair<Operation, QString>> m_failure;
+};
+
+} // namespace wavelark::test
