@@ -1,8 +1,6 @@
 #include "app/uwavelark.h"
 
 #include "app/uabout.h"
-#include "stations/unewedit.h"
-#include "update/uupdate.h"
 #include "platform/ui/handler_guard.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/window_style.h"
@@ -11,7 +9,9 @@
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_list.h"
+#include "stations/unewedit.h"
 #include "ui_uwavelark.h"
+#include "update/uupdate.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -88,7 +88,8 @@ void TForm1::createTimers()
 void TForm1::connectControls()
 {
     const auto onClick = [this](QAbstractButton* button, void (TForm1::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
+        connect(button, &QAbstractButton::clicked, this,
+                guarded([this, handler] { (this->*handler)(); }));
     };
     onClick(ui->Button5, &TForm1::Button5Click);
     onClick(ui->Button7, &TForm1::Button7Click);
@@ -120,8 +121,9 @@ void TForm1::loadStartupVolume()
     RegKey = SettingsValues::KeyPath;
     RegValue = SettingsValues::Volume;
     SettingsAccess access(m_context.settings);
-    const std::optional<qint32> stored =
-        access.openKey() ? parseStoredVolume(access.readString(RegValue)) : std::optional<qint32>(0);
+    const std::optional<qint32> stored = access.openKey()
+                                             ? parseStoredVolume(access.readString(RegValue))
+                                             : std::optional<qint32>(0);
     setVolumeBar(volumeBarPosition(stored));
 }
 

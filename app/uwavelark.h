@@ -3,7 +3,6 @@
 #include "platform/settings_store.h"
 
 #include <QWidget>
-
 #include <memory>
 
 class QSystemTrayIcon;

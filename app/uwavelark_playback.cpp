@@ -1,6 +1,5 @@
 // The main window's playback commands: tuning, transport, status line, volume and play clock.
 #include "app/uwavelark.h"
-
 #include "playback/media_player.h"
 #include "playback/now_playing_log.h"
 #include "settings/settings_values.h"

@@ -43,19 +43,22 @@ void NowPlayingLog::reset(ResetOrder order) const
     const QString zero = QStringLiteral("00:00");
     IniFile::Entries entries;
     if (order == ResetOrder::NameFirst)
-        entries = {{NowPlayingKeys::Name, {}}, {NowPlayingKeys::Url, {}},
+        entries = {{NowPlayingKeys::Name, {}},
+                   {NowPlayingKeys::Url, {}},
                    {NowPlayingKeys::TimeOnline, zero}};
     else
-        entries = {{NowPlayingKeys::TimeOnline, zero}, {NowPlayingKeys::Name, {}},
+        entries = {{NowPlayingKeys::TimeOnline, zero},
+                   {NowPlayingKeys::Name, {}},
                    {NowPlayingKeys::Url, {}}};
     IniFile(m_fileName).writeStrings(NowPlayingKeys::Section, entries);
 }
 
 void NowPlayingLog::write(const QString& name, const QString& url, const QString& timeText) const
 {
-    IniFile(m_fileName).writeStrings(NowPlayingKeys::Section, {{NowPlayingKeys::Name, name},
-                                                               {NowPlayingKeys::Url, url},
-                                                               {NowPlayingKeys::TimeOnline, timeText}});
+    IniFile(m_fileName)
+        .writeStrings(NowPlayingKeys::Section, {{NowPlayingKeys::Name, name},
+                                                {NowPlayingKeys::Url, url},
+                                                {NowPlayingKeys::TimeOnline, timeText}});
 }
 
 } // namespace wavelark

@@ -1,7 +1,6 @@
 #include "settings/settings_values.h"
 
 #include <QRegularExpression>
-
 #include <algorithm>
 
 namespace wavelark {

@@ -3,11 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <dirent.h>
-#include <sys/stat.h>
-
 #include <memory>
+#include <sys/stat.h>
 
 namespace wavelark {
 
@@ -70,13 +68,20 @@ bool isDotEntry(const QString& name)
 unsigned bitsOf(TFileAttrKind kind)
 {
     switch (kind) {
-    case TFileAttrKind::ffaReadOnly: return 0x01;
-    case TFileAttrKind::ffaHidden: return 0x02;
-    case TFileAttrKind::ffaSysFile: return 0x04;
-    case TFileAttrKind::ffaVolumeID: return 0x08;
-    case TFileAttrKind::ffaDirectory: return 0x10;
-    case TFileAttrKind::ffaArchive: return 0x20;
-    case TFileAttrKind::ffaAnyFile: return 0x3F;
+    case TFileAttrKind::ffaReadOnly:
+        return 0x01;
+    case TFileAttrKind::ffaHidden:
+        return 0x02;
+    case TFileAttrKind::ffaSysFile:
+        return 0x04;
+    case TFileAttrKind::ffaVolumeID:
+        return 0x08;
+    case TFileAttrKind::ffaDirectory:
+        return 0x10;
+    case TFileAttrKind::ffaArchive:
+        return 0x20;
+    case TFileAttrKind::ffaAnyFile:
+        return 0x3F;
     }
     return 0;
 }
@@ -99,9 +104,8 @@ bool matchesWildcard(QStringView name, QStringView mask)
         if (m < mask.size() && mask[m] == QLatin1Char('*')) {
             starMask = m++;
             starName = n;
-        } else if (m < mask.size() &&
-                   (mask[m] == QLatin1Char('?') ||
-                    mask[m].toCaseFolded() == name[n].toCaseFolded())) {
+        } else if (m < mask.size() && (mask[m] == QLatin1Char('?') ||
+                                       mask[m].toCaseFolded() == name[n].toCaseFolded())) {
             ++m;
             ++n;
         } else if (starMask >= 0) {
@@ -140,7 +144,9 @@ void TFindFile::searchFolder(const QString& folder, std::set<std::pair<dev_t, in
 {
     // Links to folders are followed, but a folder already searched is never entered again, so
     // a link loop ends.
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (stat(QFile::encodeName(folder).constData(), &info) != 0 ||
         !visited.insert({info.st_dev, info.st_ino}).second)
         return;

@@ -3,12 +3,19 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
-
 #include <set>
 
 namespace wavelark {
 
-enum class TFileAttrKind { ffaReadOnly, ffaHidden, ffaSysFile, ffaVolumeID, ffaDirectory, ffaArchive, ffaAnyFile };
+enum class TFileAttrKind {
+    ffaReadOnly,
+    ffaHidden,
+    ffaSysFile,
+    ffaVolumeID,
+    ffaDirectory,
+    ffaArchive,
+    ffaAnyFile
+};
 using TFileAttr = std::set<TFileAttrKind>;
 
 // The attribute bits of a directory search that the set lets through.

@@ -4,7 +4,6 @@
 #include "stations/station_file.h"
 
 #include <QCollator>
-
 #include <algorithm>
 #include <numeric>
 

@@ -4,8 +4,6 @@
 #include <memory>
 #include <optional>
 
-
-
 namespace Ui {
 class TNewEdit;
 }

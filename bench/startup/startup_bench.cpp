@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QTimer>
-
 #include <cstdio>
 #include <ctime>
 
@@ -22,7 +21,8 @@ public:
             m_seen = true;
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
+            std::printf("%lld\n",
+                        static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
             std::fflush(stdout);
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
@@ -43,8 +43,9 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     wavelark::GstMediaPlayer player;
-    const wavelark::ProgramContext context{QString::fromLocal8Bit(argv[1]),
-                                           wavelark::SettingsLocation{QString::fromLocal8Bit(argv[2])}};
+    const wavelark::ProgramContext context{
+        QString::fromLocal8Bit(argv[1]),
+        wavelark::SettingsLocation{QString::fromLocal8Bit(argv[2])}};
     wavelark::Program program(context, player);
     FirstPaint firstPaint;
     program.mainWindow().installEventFilter(&firstPaint);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 #include <utility>
 
@@ -16,8 +15,7 @@ void runGuarded(const std::function<void()>& handler);
 // The framework's rule: a full stop is added when the last character sorts after ".".
 QString withFullStop(const QString& message);
 
-template <typename Handler>
-auto guarded(Handler handler)
+template <typename Handler> auto guarded(Handler handler)
 {
     return [handler = std::move(handler)](auto&&...) { runGuarded(handler); };
 }

@@ -32,8 +32,8 @@ QString MainWindowTest::storedSetting(const QString& name) const
 
 TForm1& MainWindowTest::createWindow()
 {
-    window = std::make_unique<TForm1>(
-        ProgramContext{programFolder.filePath("wavelark"), settings}, player);
+    window = std::make_unique<TForm1>(ProgramContext{programFolder.filePath("wavelark"), settings},
+                                      player);
     return *window;
 }
 

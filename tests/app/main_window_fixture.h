@@ -2,17 +2,15 @@
 
 #include "app/uwavelark.h"
 #include "platform/settings_store.h"
-#include "tests/support/recording_boxes.h"
-#include "tests/support/station_bytes.h"
 #include "tests/app/recording_player.h"
 #include "tests/support/printers.h"
+#include "tests/support/recording_boxes.h"
+#include "tests/support/station_bytes.h"
 #include "tests/support/temp_folder.h"
 
 #include <QListView>
 #include <QTimer>
-
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace wavelark::test {

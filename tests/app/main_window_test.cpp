@@ -52,19 +52,27 @@ TEST_F(MainWindowTest, StartUpStoresThePathLoadsSettingsAndListsTheStations)
 
 TEST_F(MainWindowTest, StoredVolumePlacesTheBar)
 {
-    struct Case { const char* stored; int bar; const char* playerCall; const char* storedAfter; };
+    struct Case
+    {
+        const char* stored;
+        int bar;
+        const char* playerCall;
+        const char* storedAfter;
+    };
     const Case cases[] = {
-        {"75", 7, "volume 70", "70"},   {"55", 5, nullptr, "55"},      {"50", 5, nullptr, "50"},
-        {"100", 10, "volume 100", "100"}, {"250", 10, "volume 100", "100"},
-        {"-20", 0, "volume 0", "0"},    {"-30", 0, "volume 0", "0"},
-        {"", 5, nullptr, ""},           {"loud", 5, nullptr, "loud"},  {"7.5", 5, nullptr, "7.5"},
+        {"75", 7, "volume 70", "70"},     {"55", 5, nullptr, "55"},
+        {"50", 5, nullptr, "50"},         {"100", 10, "volume 100", "100"},
+        {"250", 10, "volume 100", "100"}, {"-20", 0, "volume 0", "0"},
+        {"-30", 0, "volume 0", "0"},      {"", 5, nullptr, ""},
+        {"loud", 5, nullptr, "loud"},     {"7.5", 5, nullptr, "7.5"},
     };
     for (const Case& c : cases) {
         player.calls.clear();
         storeSetting("Volume", c.stored);
         TForm1& form = createWindow();
         EXPECT_EQ(form.findChild<QScrollBar*>("Vol")->value(), c.bar) << c.stored;
-        EXPECT_EQ(player.calls, c.playerCall ? QStringList{c.playerCall} : QStringList()) << c.stored;
+        EXPECT_EQ(player.calls, c.playerCall ? QStringList{c.playerCall} : QStringList())
+            << c.stored;
         EXPECT_EQ(storedSetting("Volume"), c.storedAfter) << c.stored;
     }
 }
@@ -92,13 +100,19 @@ TEST_F(MainWindowTest, OnlyExactTrueStartsMinimized)
 
 TEST_F(MainWindowTest, ChannelCountFollowsTheList)
 {
-    struct Case { int stations; const char* caption; };
-    const Case cases[] = {{0, "0 channels"}, {1, "1 channel"}, {2, "2 channels"}, {1000, "1000 channels"}};
+    struct Case
+    {
+        int stations;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {0, "0 channels"}, {1, "1 channel"}, {2, "2 channels"}, {1000, "1000 channels"}};
     for (const Case& c : cases) {
         TempFolder folder;
         for (int i = 0; i < c.stations; ++i)
             folder.write(QString("s%1.station").arg(i), stationBytes(QString::number(i), "", ""));
-        window = std::make_unique<TForm1>(ProgramContext{folder.filePath("wavelark"), settings}, player);
+        window =
+            std::make_unique<TForm1>(ProgramContext{folder.filePath("wavelark"), settings}, player);
         window->Timer2Timer();
         EXPECT_EQ(window->findChild<QLabel*>("Channels")->text(), c.caption);
     }
@@ -111,7 +125,8 @@ TEST_F(MainWindowTest, StartupChannelTunesEveryRowOfThatName)
     addStation("Other.station", "Other");
     storeSetting("Startup Channel", "Same");
     TForm1& form = createWindow();
-    EXPECT_EQ(player.calls, (QStringList{"url http://high/Same", "play", "url http://high/Same", "play"}));
+    EXPECT_EQ(player.calls,
+              (QStringList{"url http://high/Same", "play", "url http://high/Same", "play"}));
     EXPECT_EQ(form.StationName, "Same");
     EXPECT_EQ(stationList().currentIndex().row(), 2);
     EXPECT_TRUE(timer("SaveStatus").isActive());
@@ -141,7 +156,8 @@ TEST_F(MainWindowTest, ClickTunesTheMappedFileInTheStoredQuality)
 
     player.calls.clear();
     clickRow(0);
-    EXPECT_EQ(player.calls, (QStringList{"url http://low/Jazz FM", "play"})) << "a click on the selected row tunes again";
+    EXPECT_EQ(player.calls, (QStringList{"url http://low/Jazz FM", "play"}))
+        << "a click on the selected row tunes again";
 
     player.calls.clear();
     QTest::keyClick(&stationList(), Qt::Key_Down);
@@ -171,7 +187,8 @@ TEST_F(MainWindowTest, ClockTicksWriteTheLogAndStopResetsIt)
               "RadiostationURL=http://high/Jazz\r\n");
     form.TimeOnline = 59'990;
     form.SaveStatusTimer();
-    EXPECT_TRUE(programFolder.read("CurrentPlaying.log").contains("RadiostationTimeOnline=01:00\r\n"));
+    EXPECT_TRUE(
+        programFolder.read("CurrentPlaying.log").contains("RadiostationTimeOnline=01:00\r\n"));
 
     player.calls.clear();
     form.Button9Click();
@@ -179,12 +196,14 @@ TEST_F(MainWindowTest, ClockTicksWriteTheLogAndStopResetsIt)
     EXPECT_EQ(form.TimeOnline, 0);
     EXPECT_EQ(player.calls, QStringList{"stop"});
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0");
-    EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst) << "the file keeps its key order";
+    EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst)
+        << "the file keeps its key order";
 
     QFile::remove(programFolder.filePath("CurrentPlaying.log"));
     form.Button9Click();
-    EXPECT_EQ(programFolder.read("CurrentPlaying.log"),
-              "[Status]\r\nRadiostationName=\r\nRadiostationURL=\r\nRadiostationTimeOnline=00:00\r\n");
+    EXPECT_EQ(
+        programFolder.read("CurrentPlaying.log"),
+        "[Status]\r\nRadiostationName=\r\nRadiostationURL=\r\nRadiostationTimeOnline=00:00\r\n");
 }
 
 TEST_F(MainWindowTest, TrayTransportRestartsTheLastStation)
@@ -200,7 +219,8 @@ TEST_F(MainWindowTest, TrayTransportRestartsTheLastStation)
     EXPECT_TRUE(timer("SaveStatus").isActive());
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0");
     form.SaveStatusTimer();
-    EXPECT_TRUE(programFolder.read("CurrentPlaying.log").contains("RadiostationURL=http://high/Jazz\r\n"));
+    EXPECT_TRUE(
+        programFolder.read("CurrentPlaying.log").contains("RadiostationURL=http://high/Jazz\r\n"));
 
     form.StopRadioClick();
     EXPECT_EQ(player.calls, (QStringList{"play", "stop"}));
@@ -229,7 +249,13 @@ TEST_F(MainWindowTest, VolumeBarAndPresets)
     EXPECT_EQ(player.calls, QStringList{"volume 40"});
     EXPECT_EQ(storedSetting("Volume"), "40");
 
-    struct Step { void (TForm1::*preset)(); QStringList calls; const char* stored; int bar; };
+    struct Step
+    {
+        void (TForm1::*preset)();
+        QStringList calls;
+        const char* stored;
+        int bar;
+    };
     const Step steps[] = {
         {&TForm1::Vol_75Click, {"volume 75", "volume 70"}, "70", 7},
         {&TForm1::Vol_75Click, {"volume 75"}, "70", 7},
@@ -274,8 +300,9 @@ TEST_F(MainWindowTest, CloseResetsTheLogAndIsNeverRefused)
     form.show();
     form.SaveStatusTimer();
     EXPECT_TRUE(form.close());
-    EXPECT_EQ(programFolder.read("CurrentPlaying.log"),
-              "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n");
+    EXPECT_EQ(
+        programFolder.read("CurrentPlaying.log"),
+        "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n");
 }
 
 TEST_F(MainWindowTest, FailingTickShowsOneBoxAtATimeAndTheClockGoesOn)
@@ -332,7 +359,8 @@ TEST_F(MainWindowTest, BadStationFilesAndGarbageSettingsStillStart)
     programFolder.write("huge.station", QByteArray(10 * 1024 * 1024, '\xfe'));
     programFolder.write("junk.station", QByteArray("\x00\x01[Wavelark\x00]\xff", 12));
     programFolder.write("long.station", "[Wavelark]\r\nName=" + QByteArray(3000, 'L') + "\r\n");
-    programFolder.write("latin.station", "[Wavelark]\r\nName=Radio Fran\xe7" "aise\r\n");
+    programFolder.write("latin.station", "[Wavelark]\r\nName=Radio Fran\xe7"
+                                         "aise\r\n");
     programFolder.write(".hidden.station", stationBytes("Hidden", "", ""));
     programFolder.makeFolder("x.station");
     configFolder.makeFolder("Quillmoor");

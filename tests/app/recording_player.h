@@ -12,7 +12,11 @@ namespace wavelark::test {
 class RecordingPlayer final : public MediaPlayer
 {
 public:
-    void setUrl(const QString& url) override { calls << "url " + url; m_url = url; }
+    void setUrl(const QString& url) override
+    {
+        calls << "url " + url;
+        m_url = url;
+    }
     QString url() const override { return m_url; }
     QString status() const override { return statusText; }
     void play() override { calls << "play"; }

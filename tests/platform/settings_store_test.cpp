@@ -4,7 +4,6 @@
 #include "tests/support/temp_folder.h"
 
 #include <QSettings>
-
 #include <gtest/gtest.h>
 
 using namespace wavelark;

@@ -4,7 +4,6 @@
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 using namespace wavelark;
@@ -12,11 +11,21 @@ using wavelark::test::TempFolder;
 
 TEST(PlayClock, TimeTexts)
 {
-    struct Case { qint32 timeOnline; const char* text; };
+    struct Case
+    {
+        qint32 timeOnline;
+        const char* text;
+    };
     const Case cases[] = {
-        {0, "00:00"},           {10, "00:00"},          {59'990, "00:59"},
-        {60'000, "01:00"},      {3'599'990, "59:59"},   {3'600'000, "01:00:00"},
-        {86'399'990, "23:59:59"}, {86'400'000, "00:00:00"}, {90'000'000, "01:00:00"},
+        {0, "00:00"},
+        {10, "00:00"},
+        {59'990, "00:59"},
+        {60'000, "01:00"},
+        {3'599'990, "59:59"},
+        {3'600'000, "01:00:00"},
+        {86'399'990, "23:59:59"},
+        {86'400'000, "00:00:00"},
+        {90'000'000, "01:00:00"},
         {std::numeric_limits<qint32>::max(), "20:31:23"},
     };
     for (const Case& c : cases)
@@ -39,8 +48,9 @@ TEST(NowPlayingLog, WritesKeysInTheirFirstOrderWithCrLf)
     TempFolder folder;
     const NowPlayingLog log(folder.filePath("CurrentPlaying.log"));
     log.reset(NowPlayingLog::ResetOrder::TimeFirst);
-    EXPECT_EQ(folder.read("CurrentPlaying.log"),
-              "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n");
+    EXPECT_EQ(
+        folder.read("CurrentPlaying.log"),
+        "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n");
     log.write("Jazz FM", "http://jazz/stream", "01:00:00");
     EXPECT_EQ(folder.read("CurrentPlaying.log"),
               "[Status]\r\nRadiostationTimeOnline=01:00:00\r\nRadiostationName=Jazz FM\r\n"
@@ -49,8 +59,9 @@ TEST(NowPlayingLog, WritesKeysInTheirFirstOrderWithCrLf)
     TempFolder other;
     const NowPlayingLog fresh(other.filePath("CurrentPlaying.log"));
     fresh.reset(NowPlayingLog::ResetOrder::NameFirst);
-    EXPECT_EQ(other.read("CurrentPlaying.log"),
-              "[Status]\r\nRadiostationName=\r\nRadiostationURL=\r\nRadiostationTimeOnline=00:00\r\n");
+    EXPECT_EQ(
+        other.read("CurrentPlaying.log"),
+        "[Status]\r\nRadiostationName=\r\nRadiostationURL=\r\nRadiostationTimeOnline=00:00\r\n");
 }
 
 TEST(NowPlayingLog, RefusedWriteNamesTheFile)

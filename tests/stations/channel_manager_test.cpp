@@ -1,9 +1,9 @@
 #include "platform/ini_file.h"
-#include "tests/support/recording_boxes.h"
-#include "tests/support/station_bytes.h"
 #include "stations/station_file.h"
 #include "stations/unewedit.h"
 #include "tests/support/printers.h"
+#include "tests/support/recording_boxes.h"
+#include "tests/support/station_bytes.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
@@ -18,8 +18,8 @@
 
 using namespace wavelark;
 using wavelark::test::RecordingBoxes;
-using wavelark::test::TempFolder;
 using wavelark::test::stationBytes;
+using wavelark::test::TempFolder;
 
 namespace {
 
@@ -28,10 +28,7 @@ class ChannelManagerTest : public testing::Test
 {
 protected:
     ChannelManagerTest() = default;
-    ~ChannelManagerTest() override
-    {
-        dialog.reset();
-    }
+    ~ChannelManagerTest() override { dialog.reset(); }
 
     void addStation(const QString& fileName, const QString& name)
     {

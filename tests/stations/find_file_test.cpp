@@ -4,9 +4,7 @@
 
 #include <QDir>
 #include <QSet>
-
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 using namespace wavelark;
@@ -26,14 +24,25 @@ QSet<QString> relativeNames(const QStringList& paths, const QString& folder)
 
 TEST(Wildcard, MatchesLikeTheDirectorySearch)
 {
-    struct Case { const char* name; const char* mask; bool matches; };
+    struct Case
+    {
+        const char* name;
+        const char* mask;
+        bool matches;
+    };
     const Case cases[] = {
-        {"Jazz.station", "*.station", true},   {"JAZZ.STATION", "*.station", true},
-        {".station", "*.station", true},       {"Jazz.station.bak", "*.station", false},
-        {"Jazz.stations", "*.station", false}, {"a.lang", "*.lang", true},
-        {"ab", "a?", true},                    {"a", "a?", false},
-        {"anything", "*.*", false},            {"x.y", "*.*", true},
-        {"a*b", "a*b", true},                  {"aXXbXXb", "a*b", true},
+        {"Jazz.station", "*.station", true},
+        {"JAZZ.STATION", "*.station", true},
+        {".station", "*.station", true},
+        {"Jazz.station.bak", "*.station", false},
+        {"Jazz.stations", "*.station", false},
+        {"a.lang", "*.lang", true},
+        {"ab", "a?", true},
+        {"a", "a?", false},
+        {"anything", "*.*", false},
+        {"x.y", "*.*", true},
+        {"a*b", "a*b", true},
+        {"aXXbXXb", "a*b", true},
         {"Ünïcode.station", "ünÏcode.*", true},
     };
     for (const Case& c : cases)
@@ -53,7 +62,8 @@ TEST(FindFile, PathSetterKeepsTheOldPathForUnusableValues)
     EXPECT_EQ(finder.path(), folder.slashed());
 
     const QString before = finder.path();
-    for (const QString& unusable : {QString(), folder.filePath("missing"), folder.filePath("file")}) {
+    for (const QString& unusable :
+         {QString(), folder.filePath("missing"), folder.filePath("file")}) {
         folder.write("file", "x");
         finder.setPath(unusable);
         EXPECT_EQ(finder.path(), before) << unusable.toStdString();
@@ -116,7 +126,8 @@ TEST_F(FindFileFolder, SubfoldersComeAfterTheTopFolderAndHiddenOnesAreSkipped)
 TEST_F(FindFileFolder, SymlinkLoopEnds)
 {
     ASSERT_EQ(symlink(QFile::encodeName(folder.path()).constData(),
-                      QFile::encodeName(folder.filePath("sub/loop")).constData()), 0);
+                      QFile::encodeName(folder.filePath("sub/loop")).constData()),
+              0);
     finder.setInSubFolders(true);
     const QStringList found = finder.findFiles();
     EXPECT_EQ(found.filter("deep.station").size(), 1);

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 #include <QTimer>
-
 #include <algorithm>
 
 namespace wavelark::test {

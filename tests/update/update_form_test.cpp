@@ -1,7 +1,7 @@
 #include "platform/settings_store.h"
 #include "platform/ui/handler_guard.h"
-#include "tests/support/recording_boxes.h"
 #include "tests/support/printers.h"
+#include "tests/support/recording_boxes.h"
 #include "tests/support/temp_folder.h"
 #include "tests/update/http_test_server.h"
 #include "update/update_check.h"
@@ -66,11 +66,7 @@ protected:
         s_served.reset();
     }
 
-    void SetUp() override
-    {
-        setServer(s_server->address());
-    }
-
+    void SetUp() override { setServer(s_server->address()); }
 
     void setServer(const QString& address)
     {
