@@ -2,7 +2,7 @@
 
 #include "app/uwavelark.h"
 #include "platform/settings_store.h"
-#include "tests/app/recording_player.h"
+#include "tests/support/fake_player.h"
 #include "tests/support/printers.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/station_bytes.h"
@@ -34,7 +34,7 @@ protected:
     TempFolder programFolder;
     TempFolder configFolder;
     SettingsLocation settings;
-    RecordingPlayer player;
+    FakePlayer player;
     RecordingBoxes boxes;
     std::unique_ptr<TForm1> window;
 };

@@ -45,7 +45,7 @@ TEST_F(MainWindowTest, StartUpStoresThePathLoadsSettingsAndListsTheStations)
     EXPECT_EQ(rows(stationList()), (QStringList{"Alpha", "Beta"}));
     EXPECT_EQ(stationList().selectionModel()->selectedIndexes().size(), 0);
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst);
-    EXPECT_TRUE(player.calls.isEmpty()) << "no start-up channel, volume left at 5";
+    EXPECT_TRUE(player.calls().isEmpty()) << "no start-up channel, volume left at 5";
     EXPECT_TRUE(boxes.errors.isEmpty());
     EXPECT_EQ(form.size(), QSize(634, 452));
 }
@@ -60,18 +60,23 @@ TEST_F(MainWindowTest, StoredVolumePlacesTheBar)
         const char* storedAfter;
     };
     const Case cases[] = {
-        {"75", 7, "volume 70", "70"},     {"55", 5, nullptr, "55"},
-        {"50", 5, nullptr, "50"},         {"100", 10, "volume 100", "100"},
-        {"250", 10, "volume 100", "100"}, {"-20", 0, "volume 0", "0"},
-        {"-30", 0, "volume 0", "0"},      {"", 5, nullptr, ""},
-        {"loud", 5, nullptr, "loud"},     {"7.5", 5, nullptr, "7.5"},
+        {"75", 7, "setVolume 70", "70"},
+        {"55", 5, nullptr, "55"},
+        {"50", 5, nullptr, "50"},
+        {"100", 10, "setVolume 100", "100"},
+        {"250", 10, "setVolume 100", "100"},
+        {"-20", 0, "setVolume 0", "0"},
+        {"-30", 0, "setVolume 0", "0"},
+        {"", 5, nullptr, ""},
+        {"loud", 5, nullptr, "loud"},
+        {"7.5", 5, nullptr, "7.5"},
     };
     for (const Case& c : cases) {
-        player.calls.clear();
+        player.clearCalls();
         storeSetting("Volume", c.stored);
         TForm1& form = createWindow();
         EXPECT_EQ(form.findChild<QScrollBar*>("Vol")->value(), c.bar) << c.stored;
-        EXPECT_EQ(player.calls, c.playerCall ? QStringList{c.playerCall} : QStringList())
+        EXPECT_EQ(player.calls(), c.playerCall ? QStringList{c.playerCall} : QStringList())
             << c.stored;
         EXPECT_EQ(storedSetting("Volume"), c.storedAfter) << c.stored;
     }
@@ -83,7 +88,7 @@ TEST_F(MainWindowTest, StoreThatCannotBeCreatedStartsAtVolumeZeroAndStillListsSt
     addStation("Jazz.station", "Jazz");
     TForm1& form = createWindow();
     EXPECT_EQ(form.findChild<QScrollBar*>("Vol")->value(), 0);
-    EXPECT_EQ(player.calls, QStringList{"volume 0"});
+    EXPECT_EQ(player.calls(), QStringList{"setVolume 0"});
     EXPECT_EQ(rows(stationList()), QStringList{"Jazz"});
     EXPECT_TRUE(boxes.errors.isEmpty());
     EXPECT_FALSE(timer("Minimize").isActive());
@@ -125,8 +130,8 @@ TEST_F(MainWindowTest, StartupChannelTunesEveryRowOfThatName)
     addStation("Other.station", "Other");
     storeSetting("Startup Channel", "Same");
     TForm1& form = createWindow();
-    EXPECT_EQ(player.calls,
-              (QStringList{"url http://high/Same", "play", "url http://high/Same", "play"}));
+    EXPECT_EQ(player.calls(),
+              (QStringList{"setUrl http://high/Same", "play", "setUrl http://high/Same", "play"}));
     EXPECT_EQ(form.StationName, "Same");
     EXPECT_EQ(stationList().currentIndex().row(), 2);
     EXPECT_TRUE(timer("SaveStatus").isActive());
@@ -137,7 +142,7 @@ TEST_F(MainWindowTest, MissingStartupChannelTunesStationsWithoutAName)
     programFolder.write("A.station", "[Wavelark]\r\nHighURL=http://nameless\r\n");
     addStation("Named.station", "Named");
     createWindow();
-    EXPECT_EQ(player.calls, (QStringList{"url http://nameless", "play"}));
+    EXPECT_EQ(player.calls(), (QStringList{"setUrl http://nameless", "play"}));
 }
 
 TEST_F(MainWindowTest, ClickTunesTheMappedFileInTheStoredQuality)
@@ -150,18 +155,18 @@ TEST_F(MainWindowTest, ClickTunesTheMappedFileInTheStoredQuality)
     form.show();
 
     clickRow(0);
-    EXPECT_EQ(player.calls, (QStringList{"url http://low/Jazz FM", "play"}));
+    EXPECT_EQ(player.calls(), (QStringList{"setUrl http://low/Jazz FM", "play"}));
     EXPECT_EQ(form.StationName, "Jazz FM");
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0 - Jazz FM");
 
-    player.calls.clear();
+    player.clearCalls();
     clickRow(0);
-    EXPECT_EQ(player.calls, (QStringList{"url http://low/Jazz FM", "play"}))
+    EXPECT_EQ(player.calls(), (QStringList{"setUrl http://low/Jazz FM", "play"}))
         << "a click on the selected row tunes again";
 
-    player.calls.clear();
+    player.clearCalls();
     QTest::keyClick(&stationList(), Qt::Key_Down);
-    EXPECT_EQ(player.calls, (QStringList{"url http://low/Jazz", "play"}));
+    EXPECT_EQ(player.calls(), (QStringList{"setUrl http://low/Jazz", "play"}));
 }
 
 TEST_F(MainWindowTest, QualityOtherThanExactLowPlaysTheHighAddress)
@@ -170,9 +175,9 @@ TEST_F(MainWindowTest, QualityOtherThanExactLowPlaysTheHighAddress)
     for (const char* quality : {"low", "LOW", "", "High"}) {
         storeSetting("Stream Quality", quality);
         storeSetting("Startup Channel", "Jazz");
-        player.calls.clear();
+        player.clearCalls();
         createWindow();
-        EXPECT_EQ(player.calls.value(0), "url http://high/Jazz") << quality;
+        EXPECT_EQ(player.calls().value(0), "setUrl http://high/Jazz") << quality;
     }
 }
 
@@ -190,11 +195,11 @@ TEST_F(MainWindowTest, ClockTicksWriteTheLogAndStopResetsIt)
     EXPECT_TRUE(
         programFolder.read("CurrentPlaying.log").contains("RadiostationTimeOnline=01:00\r\n"));
 
-    player.calls.clear();
+    player.clearCalls();
     form.Button9Click();
     EXPECT_FALSE(timer("SaveStatus").isActive());
     EXPECT_EQ(form.TimeOnline, 0);
-    EXPECT_EQ(player.calls, QStringList{"stop"});
+    EXPECT_EQ(player.calls(), QStringList{"stop"});
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0");
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst)
         << "the file keeps its key order";
@@ -212,10 +217,10 @@ TEST_F(MainWindowTest, TrayTransportRestartsTheLastStation)
     storeSetting("Startup Channel", "Jazz");
     TForm1& form = createWindow();
     form.Button9Click();
-    player.calls.clear();
+    player.clearCalls();
 
     form.StartRadioClick();
-    EXPECT_EQ(player.calls, QStringList{"play"});
+    EXPECT_EQ(player.calls(), QStringList{"play"});
     EXPECT_TRUE(timer("SaveStatus").isActive());
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0");
     form.SaveStatusTimer();
@@ -223,7 +228,7 @@ TEST_F(MainWindowTest, TrayTransportRestartsTheLastStation)
         programFolder.read("CurrentPlaying.log").contains("RadiostationURL=http://high/Jazz\r\n"));
 
     form.StopRadioClick();
-    EXPECT_EQ(player.calls, (QStringList{"play", "stop"}));
+    EXPECT_EQ(player.calls(), (QStringList{"play", "stop"}));
     EXPECT_FALSE(timer("SaveStatus").isActive());
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst);
 }
@@ -234,7 +239,7 @@ TEST_F(MainWindowTest, StatusLineFollowsThePlayer)
     QLabel* status = form.findChild<QLabel*>("Status");
     form.Timer1Timer();
     EXPECT_EQ(status->text(), "Ready");
-    player.statusText = "Buffering 40%";
+    player.setStatus("Buffering 40%");
     form.Timer1Timer();
     EXPECT_EQ(status->text(), "Buffering 40%");
 }
@@ -244,9 +249,9 @@ TEST_F(MainWindowTest, VolumeBarAndPresets)
     TForm1& form = createWindow();
     QScrollBar* bar = form.findChild<QScrollBar*>("Vol");
     bar->setValue(3);
-    player.calls.clear();
+    player.clearCalls();
     bar->setValue(4);
-    EXPECT_EQ(player.calls, QStringList{"volume 40"});
+    EXPECT_EQ(player.calls(), QStringList{"setVolume 40"});
     EXPECT_EQ(storedSetting("Volume"), "40");
 
     struct Step
@@ -257,18 +262,18 @@ TEST_F(MainWindowTest, VolumeBarAndPresets)
         int bar;
     };
     const Step steps[] = {
-        {&TForm1::Vol_75Click, {"volume 75", "volume 70"}, "70", 7},
-        {&TForm1::Vol_75Click, {"volume 75"}, "70", 7},
-        {&TForm1::Vol_25Click, {"volume 25", "volume 20"}, "20", 2},
-        {&TForm1::Vol_0Click, {"volume 0", "volume 0"}, "0", 0},
-        {&TForm1::Vol_100Click, {"volume 100", "volume 100"}, "100", 10},
-        {&TForm1::Vol_50Click, {"volume 50", "volume 50"}, "50", 5},
-        {&TForm1::Vol_50Click, {"volume 50"}, "50", 5},
+        {&TForm1::Vol_75Click, {"setVolume 75", "setVolume 70"}, "70", 7},
+        {&TForm1::Vol_75Click, {"setVolume 75"}, "70", 7},
+        {&TForm1::Vol_25Click, {"setVolume 25", "setVolume 20"}, "20", 2},
+        {&TForm1::Vol_0Click, {"setVolume 0", "setVolume 0"}, "0", 0},
+        {&TForm1::Vol_100Click, {"setVolume 100", "setVolume 100"}, "100", 10},
+        {&TForm1::Vol_50Click, {"setVolume 50", "setVolume 50"}, "50", 5},
+        {&TForm1::Vol_50Click, {"setVolume 50"}, "50", 5},
     };
     for (const Step& step : steps) {
-        player.calls.clear();
+        player.clearCalls();
         (form.*step.preset)();
-        EXPECT_EQ(player.calls, step.calls);
+        EXPECT_EQ(player.calls(), step.calls);
         EXPECT_EQ(storedSetting("Volume"), step.stored);
         EXPECT_EQ(bar->value(), step.bar);
     }
@@ -281,14 +286,14 @@ TEST_F(MainWindowTest, ListUpdateRescansAndReloadsWithoutTouchingPlayback)
     TForm1& form = createWindow();
     addStation("Blues.station", "Blues");
     storeSetting("Stream Quality", "Low");
-    player.calls.clear();
+    player.clearCalls();
 
     timer("ListUpdate").start();
     QTest::qWait(50);
     EXPECT_FALSE(timer("ListUpdate").isActive()) << "one-shot";
     EXPECT_EQ(rows(stationList()), (QStringList{"Blues", "Jazz"}));
     EXPECT_EQ(form.QualitySetting, "Low");
-    EXPECT_TRUE(player.calls.isEmpty());
+    EXPECT_TRUE(player.calls().isEmpty());
     EXPECT_TRUE(timer("SaveStatus").isActive());
 }
 
@@ -329,7 +334,7 @@ TEST_F(MainWindowTest, FailingTickShowsOneBoxAtATimeAndTheClockGoesOn)
 TEST_F(MainWindowTest, RefusedVolumeEndsTheChangeBeforeStoring)
 {
     TForm1& form = createWindow();
-    player.refuseVolume = true;
+    player.failNext(FakePlayer::Operation::SetVolume, "The player refused the volume");
     form.findChild<QScrollBar*>("Vol")->setValue(8);
     EXPECT_EQ(boxes.errors, QStringList{"The player refused the volume."});
     EXPECT_EQ(storedSetting("Volume"), "");

@@ -19,6 +19,7 @@ public:
 
     // Calls as "setUrl <address>", "play", "stop", "setVolume <n>".
     const QStringList& calls() const { return m_calls; }
+    void clearCalls() { m_calls.clear(); }
     int volume() const { return m_volume; }
 
     void setStatus(const QString& status) { m_status = status; }
