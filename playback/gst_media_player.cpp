@@ -107,13 +107,19 @@ void GstMediaPlayer::tryNextCandidate()
     else if (hasPlaylistExtension(m_current.url) && m_current.depth < MaxPlaylistDepth)
         fetchPlaylist();
     else
-        m_engine.start(m_current.url);
+        playDirectly();
 }
 
 void GstMediaPlayer::fetchPlaylist()
 {
     m_current.fetched = true;
     m_fetcher.start(m_current.url);
+}
+
+void GstMediaPlayer::playDirectly()
+{
+    m_current.played = true;
+    m_engine.start(m_current.url);
 }
 
 // The entries go first in line, in order; content that is no playlist is played as it is.
@@ -124,8 +130,12 @@ void GstMediaPlayer::onFetched(const FetchResult& result)
         return;
     }
     const auto entries = parsePlaylist(result.content, m_current.url);
+    if (!entries && m_current.played) {
+        onFailure({StreamFailure::Kind::UnsupportedFormat});
+        return;
+    }
     if (!entries) {
-        m_engine.start(m_current.url);
+        playDirectly();
         return;
     }
     if (entries->isEmpty())

@@ -34,12 +34,14 @@ private:
         QUrl url;
         int depth = 0;
         bool fetched = false;
+        bool played = false;
     };
 
     void halt();
     void beginAttempt();
     void tryNextCandidate();
     void fetchPlaylist();
+    void playDirectly();
     void onFetched(const FetchResult& result);
     void onEngineEvent(const EngineEvent& event);
     void onFailure(const StreamFailure& failure);
