@@ -3,9 +3,11 @@
 #include "playback/gst_media_player.h"
 #include "tests/playback/sound_fixtures.h"
 
+#include <cctype>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 
 namespace wavelark::test {
 namespace {
@@ -14,6 +16,15 @@ namespace {
 constexpr double AudibleRms = 0.01;
 constexpr double SilentRms = 0.0005;
 constexpr int RecordMs = 1200;
+
+// Readable test names from addresses: letters and digits kept, the rest made '_'.
+std::string testName(const char* text)
+{
+    std::string name;
+    for (const char* c = text; *c; ++c)
+        name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+    return name.empty() ? "empty" : name;
+}
 
 bool isPlaying(const QString& status)
 {
@@ -140,13 +151,19 @@ TEST_P(AddressTest, Plays)
 
 INSTANTIATE_TEST_SUITE_P(Streams, AddressTest,
                          testing::Values("/tone.ogg", "/redirect.mp3", "/tone.pls", "/tone.m3u",
-                                         "/playlist", "/fallback.m3u"));
+                                         "/playlist", "/fallback.m3u"),
+                         [](const auto& info) { return testName(info.param); });
 
 struct FailureCase
 {
     const char* address; // a path on the stream server when it starts with '/'
     const char* status;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os)
+{
+    *os << '"' << c.address << '"';
+}
 
 class FailureTest : public PlayerTest, public testing::WithParamInterface<FailureCase>
 {
@@ -169,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"http://127.0.0.1:1/radio.mp3", "Cannot play: server not reachable"},
         FailureCase{"/not-audio.txt", "Cannot play: unsupported format"},
         FailureCase{"gopher://127.0.0.1/radio", "Cannot play: unsupported address"},
-        FailureCase{"", "Cannot play: no address"}));
+        FailureCase{"", "Cannot play: no address"}),
+    [](const auto& info) { return testName(info.param.address); });
 
 // Without a sound server every other output is ruled out, as on a machine without a card, so
 // autoaudiosink falls back to its silent sink.

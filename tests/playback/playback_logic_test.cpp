@@ -4,6 +4,7 @@
 #include "playback/volume_curve.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace wavelark {
 namespace {
@@ -25,12 +26,18 @@ TEST(VolumeCurveTest, IsCubic)
 
 struct ErrorCase
 {
+    const char* name;
     GQuark domain;
     int code;
     int detailsStatus; // -1: no details
     int reportedStatus;
     const char* reason;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class StreamFailureTest : public testing::TestWithParam<ErrorCase>
 {
@@ -55,15 +62,21 @@ TEST_P(StreamFailureTest, NamesPlainReason)
 
 INSTANTIATE_TEST_SUITE_P(
     Errors, StreamFailureTest,
-    testing::Values(
-        ErrorCase{GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND, 404, 404, "HTTP error 404"},
-        ErrorCase{GST_STREAM_ERROR, GST_STREAM_ERROR_FAILED, -1, 503, "HTTP error 503"},
-        ErrorCase{GST_STREAM_ERROR, GST_STREAM_ERROR_FAILED, -1, 0, "server not reachable"},
-        ErrorCase{GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND, -1, -1, "not found"},
-        ErrorCase{GST_STREAM_ERROR, GST_STREAM_ERROR_TYPE_NOT_FOUND, -1, 200, "unsupported format"},
-        ErrorCase{GST_CORE_ERROR, GST_CORE_ERROR_MISSING_PLUGIN, -1, 200, "unsupported format"},
-        ErrorCase{GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ, -1, 200,
-                  "could not read from resource"}));
+    testing::Values(ErrorCase{"Http404InDetails", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND,
+                              404, 404, "HTTP error 404"},
+                    ErrorCase{"Http503FromHeaders", GST_STREAM_ERROR, GST_STREAM_ERROR_FAILED, -1,
+                              503, "HTTP error 503"},
+                    ErrorCase{"NoHttpAnswer", GST_STREAM_ERROR, GST_STREAM_ERROR_FAILED, -1, 0,
+                              "server not reachable"},
+                    ErrorCase{"MissingFile", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_NOT_FOUND, -1,
+                              -1, "not found"},
+                    ErrorCase{"UnknownType", GST_STREAM_ERROR, GST_STREAM_ERROR_TYPE_NOT_FOUND, -1,
+                              200, "unsupported format"},
+                    ErrorCase{"MissingPlugin", GST_CORE_ERROR, GST_CORE_ERROR_MISSING_PLUGIN, -1,
+                              200, "unsupported format"},
+                    ErrorCase{"ReadError", GST_RESOURCE_ERROR, GST_RESOURCE_ERROR_READ, -1, 200,
+                              "could not read from resource"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace wavelark

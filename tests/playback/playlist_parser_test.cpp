@@ -1,7 +1,10 @@
 #include "playback/playlist_parser.h"
 
 #include <QFile>
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace wavelark {
 namespace {
@@ -20,6 +23,11 @@ struct PlaylistCase
     const char* origin;
     std::optional<QStringList> entries; // nothing: not a playlist
 };
+
+void PrintTo(const PlaylistCase& c, std::ostream* os)
+{
+    *os << c.file;
+}
 
 const QUrl Base(QStringLiteral("http://lists.example.org/radio/station.pls"));
 
@@ -68,7 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                      std::nullopt},
         PlaylistCase{"error-page.pls", "proxy error page served for a playlist address",
                      std::nullopt},
-        PlaylistCase{"not-a-playlist.m3u", "plain text", std::nullopt}));
+        PlaylistCase{"not-a-playlist.m3u", "plain text", std::nullopt}),
+    [](const auto& info) {
+        std::string name = info.param.file;
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
+        return name;
+    });
 
 TEST(PlaylistParserTest, AudioIsNoPlaylist)
 {
