@@ -13,11 +13,10 @@ fi
 runtime=$(mktemp -d)
 export XDG_RUNTIME_DIR=$runtime
 export PULSE_SERVER=unix:$runtime/pulse/native
-# Keeps the daemon from reading or writing the user's own PulseAudio state.
-export HOME=$runtime
 mkdir -p "$runtime/pulse"
 
-pulseaudio --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit --realtime=no \
+# HOME only for the daemon: it keeps the user's own PulseAudio state out of reach.
+HOME=$runtime pulseaudio --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit --realtime=no \
   --high-priority=no -n \
   --load="module-native-protocol-unix auth-anonymous=1 socket=$runtime/pulse/native" \
   --load="module-null-sink sink_name=wavelark_null rate=44100 channels=2" \
