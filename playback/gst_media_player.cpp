@@ -40,13 +40,17 @@ GstMediaPlayer::~GstMediaPlayer()
 
 void GstMediaPlayer::setUrl(const QString& url)
 {
+    halt();
     m_url = url;
     play();
 }
 
+// A play while the stream is already coming (the program plays right after setting the
+// address) goes on with it rather than connecting a second time.
 void GstMediaPlayer::play()
 {
-    halt();
+    if (m_active)
+        return;
     m_hasPlayed = false;
     m_reconnects = 0;
     beginAttempt();
@@ -77,12 +81,14 @@ void GstMediaPlayer::halt()
     m_lookupId = -1;
     m_candidates.clear();
     m_playing = false;
+    m_active = false;
 }
 
 // Every attempt starts again from the address as given, so a playlist that now points
 // elsewhere is followed.
 void GstMediaPlayer::beginAttempt()
 {
+    m_active = true;
     m_title.clear();
     m_lastFailure = {};
     if (m_url.trimmed().isEmpty()) {
@@ -197,6 +203,7 @@ void GstMediaPlayer::onFailure(const StreamFailure& failure)
 
 void GstMediaPlayer::giveUp()
 {
+    m_active = false;
     if (m_hasPlayed)
         scheduleReconnect();
     else if (m_lastFailure.kind == StreamFailure::Kind::CannotConnect)
@@ -222,6 +229,7 @@ void GstMediaPlayer::reportCannotConnect()
 void GstMediaPlayer::scheduleReconnect()
 {
     halt();
+    m_active = true;
     ++m_reconnects;
     m_secondsToReconnect = retryDelaySeconds(m_reconnects);
     setStatus(statustext::reconnecting(m_secondsToReconnect));

@@ -64,6 +64,8 @@ private:
     Candidate m_current;
     StreamFailure m_lastFailure;
     bool m_playing = false;
+    // An attempt runs or a reconnect is pending.
+    bool m_active = false;
     bool m_hasPlayed = false;
     int m_reconnects = 0;
     int m_secondsToReconnect = 0;
