@@ -225,6 +225,10 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     runGuarded([this] { FormCloseQuery(); });
     event->accept();
+    // The window's timers go with it: a tick between the close and the end of the message
+    // loop would fill the log that the close query has just blanked.
+    for (QTimer* timer : findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
+        timer->stop();
 }
 
 } // namespace wavelark

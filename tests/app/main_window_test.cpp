@@ -305,6 +305,7 @@ TEST_F(MainWindowTest, CloseResetsTheLogAndIsNeverRefused)
     form.show();
     form.SaveStatusTimer();
     EXPECT_TRUE(form.close());
+    QTest::qWait(50); // no tick may follow the close
     EXPECT_EQ(
         programFolder.read("CurrentPlaying.log"),
         "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n");

@@ -35,12 +35,17 @@ TEST(PlayClock, TimeTexts)
 TEST(PlayClock, TicksAddTenAndRunOnPastTheIntegerRange)
 {
     EXPECT_EQ(advanceTimeOnline(0), 10);
-    qint32 time = std::numeric_limits<qint32>::max() - 5;
-    const QString before = formatTimeOnline(time);
-    time = advanceTimeOnline(time);
-    EXPECT_GT(time, 0);
-    EXPECT_EQ(time % 86'400'000, (std::numeric_limits<qint32>::max() - 5 + 10LL) % 86'400'000);
-    EXPECT_NE(formatTimeOnline(time), before);
+    // 2,147,483,640 ms is 20:31:23.640 into the day; the text counts on across the wrap.
+    qint32 time = std::numeric_limits<qint32>::max() - 7;
+    QStringList texts;
+    for (int tick = 0; tick < 100; ++tick) {
+        time = advanceTimeOnline(time);
+        ASSERT_GT(time, 0);
+        texts << formatTimeOnline(time);
+    }
+    EXPECT_EQ(texts.first(), "20:31:23");
+    EXPECT_EQ(texts[35], "20:31:24");
+    EXPECT_EQ(texts.last(), "20:31:24");
 }
 
 TEST(NowPlayingLog, WritesKeysInTheirFirstOrderWithCrLf)

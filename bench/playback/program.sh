@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Plays $WAVELARK_BENCH_URL with the whole program, for run.sh: a program folder with one
+# station that is the start-up channel, so the stream plays from the program's start with all
+# its timers running (status line, channel count, play clock and now-playing log).
+# Usage: bench/playback/run.sh -- bench/playback/program.sh <wavelark executable>
+set -euo pipefail
+work=$(mktemp -d)
+mkdir -p "$work/program" "$work/config/Quillmoor"
+cp "$1" "$work/program/wavelark"
+printf '[Wavelark]\r\nName=Bench\r\nLowURL=%s\r\nHighURL=%s\r\n' "$WAVELARK_BENCH_URL" \
+  "$WAVELARK_BENCH_URL" > "$work/program/Bench.station"
+printf '[General]\nStartup%%20Channel=Bench\nVolume=100\n' > "$work/config/Quillmoor/Wavelark.conf"
+export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen
+exec "$work/program/wavelark"
