@@ -6,7 +6,11 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 sanitize=${WAVELARK_SANITIZE:-OFF}
 build=build/test
-[ "$sanitize" = ON ] && build=build/sanitize
+if [ "$sanitize" = ON ]; then
+  build=build/sanitize
+  # GStreamer's and fontconfig's process-long caches read as leaks at exit; errors still fail.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+fi
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DWAVELARK_SANITIZE="$sanitize"
 cmake --build "$build" -j"$(nproc)"
 scripts/with-sound-server.sh dbus-run-session -- \
