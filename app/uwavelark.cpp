@@ -68,7 +68,6 @@ QTimer* TForm1::addTimer(const char* name, int interval, void (TForm1::*handler)
     auto* timer = new QTimer(this);
     timer->setObjectName(QLatin1String(name));
     timer->setInterval(interval);
-    timer->setTimerType(Qt::PreciseTimer);
     connect(timer, &QTimer::timeout, this, guarded([this, handler] { (this->*handler)(); }));
     return timer;
 }
