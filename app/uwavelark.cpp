@@ -8,6 +8,7 @@
 #include "settings/settings_values.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
+#include "stations/station_file.h"
 #include "stations/station_list.h"
 #include "stations/unewedit.h"
 #include "ui_uwavelark.h"
@@ -42,7 +43,7 @@ TForm1::TForm1(ProgramContext context, MediaPlayer& player, QWidget* parent)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     useBannerTitleFont(*ui->Label2);
     FindFile1 = new TFindFile(this);
-    FindFile1->setFileMask(QStringLiteral("*") + QStringLiteral(".station"));
+    FindFile1->setFileMask(QStringLiteral("*") + StationExtension);
     FindFile1->setFileAttr({TFileAttrKind::ffaAnyFile});
     CoolTrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
     CoolTrayIcon1->setToolTip(TrayHint);
@@ -151,20 +152,22 @@ void TForm1::SavePathClick()
 
 void TForm1::MSNClick()
 {
-    RegKey = SettingsValues::KeyPath;
-    RegValue = SettingsValues::MsnSongInformations;
-    SettingsAccess access(m_context.settings);
-    if (access.openKey())
-        MsnSetting = access.readString(RegValue);
+    loadSettingCopy(SettingsValues::MsnSongInformations, MsnSetting);
 }
 
 void TForm1::QualityClick()
 {
+    loadSettingCopy(SettingsValues::StreamQuality, QualitySetting);
+}
+
+// The copy keeps its value when the settings key cannot be opened.
+void TForm1::loadSettingCopy(const QString& name, QString& copy)
+{
     RegKey = SettingsValues::KeyPath;
-    RegValue = SettingsValues::StreamQuality;
+    RegValue = name;
     SettingsAccess access(m_context.settings);
     if (access.openKey())
-        QualitySetting = access.readString(RegValue);
+        copy = access.readString(RegValue);
 }
 
 void TForm1::Button4Click()

@@ -101,6 +101,7 @@ private:
     void setVolumeBar(int position);
     void applyVolumePreset(int volume);
     QString settingsText(const QString& name);
+    void loadSettingCopy(const QString& name, QString& copy);
     void resetNowPlayingLog(bool nameFirst);
     QString nowPlayingLogPath() const;
 
