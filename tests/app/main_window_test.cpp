@@ -387,3 +387,48 @@ TEST_F(MainWindowTest, BadStationFilesAndGarbageSettingsStillStart)
     EXPECT_EQ(storedSetting("Wavelark Path"), programFolder.filePath("wavelark"));
     EXPECT_EQ(programFolder.read("huge.station").size(), 10 * 1024 * 1024) << "nothing is lost";
 }
+
+TEST_F(MainWindowTest, ControlsSitWhereTheUserExpectsThem)
+{
+    TForm1& form = createWindow();
+    struct Control
+    {
+        const char* name;
+        QRect geometry;
+        const char* text;
+    };
+    const Control controls[] = {
+        {"Button5", {16, 72, 129, 33}, "Channel Manager"},
+        {"Button6", {16, 120, 129, 33}, "Options"},
+        {"Button12", {16, 168, 129, 33}, "Check for updates"},
+        {"Button7", {16, 216, 129, 33}, "About"},
+        {"Button8", {16, 264, 129, 33}, "Exit"},
+        {"Button9", {16, 396, 129, 33}, "Stop"},
+        {"Radiostations", {160, 72, 457, 225}, nullptr},
+        {"Vol", {416, 411, 200, 17}, nullptr},
+        {"Image1", {0, 0, 952, 57}, nullptr},
+        {"Image2", {584, 12, 32, 32}, nullptr},
+        {"Label2", {16, 16, 240, 27}, "Wavelark 2006 v. 1.0"},
+    };
+    for (const Control& c : controls) {
+        const QWidget* widget = form.findChild<QWidget*>(c.name);
+        ASSERT_NE(widget, nullptr) << c.name;
+        EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+        if (c.text)
+            EXPECT_EQ(widget->property("text").toString(), c.text) << c.name;
+    }
+    EXPECT_EQ(form.findChild<QLabel*>("Status")->text(), "Ready");
+    EXPECT_EQ(form.findChild<QWidget*>("Radiostations")->toolTip(),
+              "Double click at a radiostation to enter the station");
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());
+
+    QStringList focusOrder;
+    QWidget* widget = form.findChild<QWidget*>("Button5");
+    for (int i = 0; i < 8; ++i, widget = widget->nextInFocusChain()) {
+        while (widget->focusPolicy() == Qt::NoFocus)
+            widget = widget->nextInFocusChain();
+        focusOrder << widget->objectName();
+    }
+    EXPECT_EQ(focusOrder, (QStringList{"Button5", "Button6", "Button12", "Button7", "Button8",
+                                       "Button9", "Radiostations", "Vol"}));
+}
