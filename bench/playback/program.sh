@@ -11,4 +11,10 @@ printf '[Wavelark]\r\nName=Bench\r\nLowURL=%s\r\nHighURL=%s\r\n' "$WAVELARK_BENC
   "$WAVELARK_BENCH_URL" > "$work/program/Bench.station"
 printf '[General]\nStartup%%20Channel=Bench\nVolume=100\n' > "$work/config/Quillmoor/Wavelark.conf"
 export XDG_CONFIG_HOME=$work/config QT_QPA_PLATFORM=offscreen
-exec "$work/program/wavelark"
+# The program runs as a child, so the folder can go once it has ended; the caller's time
+# measurement includes waited children.
+"$work/program/wavelark" & program=$!
+trap 'kill "$program" 2>/dev/null' TERM INT
+wait "$program" || true
+wait "$program" 2>/dev/null || true
+rm -rf "$work"
