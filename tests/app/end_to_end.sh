@@ -3,21 +3,14 @@
 # settings file, the window and the now-playing log, then ends the program with its Exit button.
 # Usage: end_to_end.sh <wavelark executable>
 set -euo pipefail
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/desktop.sh"
 
 # Runs on the virtual display: start, look, press Exit.
 inside_display() {
   local program=$1 work=$2
   export XDG_CONFIG_HOME="$work/config"
-  unset QT_QPA_PLATFORM
-  "$program/wavelark" > "$work/out.log" 2>&1 &
-  local pid=$! window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --name '^Quillmoor - Wavelark 2006 v\.1\.0$' 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no main window appeared"
+  start_program "$program" "$work"
+  local pid=$program_pid window=$main_window
   eval "$(xdotool getwindowgeometry --shell "$window")"
   [ "$WIDTH" = 634 ] && [ "$HEIGHT" = 452 ] || fail "window is ${WIDTH}x${HEIGHT}"
   sleep 1

@@ -6,8 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$here/desktop.sh"
 
 # Root-mean-square amplitude of what the sink plays over the next $2 seconds.
 loudness() {
@@ -25,14 +24,8 @@ louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 inside_display() {
   local program=$1 work=$2 sink=$3
   export XDG_CONFIG_HOME=$work/config PULSE_SINK=$sink
-  unset QT_QPA_PLATFORM
-  "$program/wavelark" > "$work/out.log" 2>&1 &
-  local pid=$! window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --name '^Quillmoor - Wavelark' 2>/dev/null | head -1) && [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no main window appeared"
+  start_program "$program" "$work"
+  local pid=$program_pid window=$main_window
   # Heard within a few seconds, however slow the machine (a sanitizer build) is.
   local playing=0
   for _ in $(seq 8); do
