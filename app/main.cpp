@@ -1,5 +1,7 @@
 // The program entry: composes the player and the windows, then runs the message loop.
 #include "app/program.h"
+#include "platform/ui/error_box.h"
+#include "platform/ui/plain_text.h"
 #include "playback/gst_media_player.h"
 
 #include <QApplication>
@@ -8,6 +10,8 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    wavelark::showLabelsAsPlainText(application);
+    wavelark::showErrorsInBoxes();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wavelark/wavelark.png")));
     wavelark::GstMediaPlayer player;
     const wavelark::ProgramContext context{QCoreApplication::applicationFilePath(),

@@ -1,14 +1,23 @@
 #include "app/program.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 namespace wavelark {
 
 Program::Program(const ProgramContext& context, MediaPlayer& player)
-    : m_form1(context, player), m_newEdit(context.executablePath, &m_form1), m_about(&m_form1),
-      m_updateForm(context.settings, &m_form1)
+    : m_radio(context, player), m_form1(m_radio), m_newEdit(context.executablePath, &m_form1),
+      m_about(&m_form1), m_updateForm(context.settings, &m_form1)
 {
     m_form1.setDialogs(&m_newEdit, &m_about, &m_updateForm);
+    QObject::connect(&m_sessionEnd, &SessionEnd::requested, [this] { endSession(); });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &m_form1, [this] { endSession(); });
+}
+
+void Program::endSession()
+{
+    m_form1.close();
+    QCoreApplication::quit();
 }
 
 void Program::show()

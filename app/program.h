@@ -2,23 +2,32 @@
 
 #include "app/uabout.h"
 #include "app/uwavelark.h"
+#include "platform/session_end.h"
+#include "playback/radio_core.h"
 #include "stations/unewedit.h"
 #include "update/uupdate.h"
 
 namespace wavelark {
 
-// The program's five windows, created in their order (main window, Channel Manager, About,
-// Update) and wired together. They live until the program ends.
+// The radio core and the program's windows over it, created in their order (main window,
+// Channel Manager, About, Update) and wired together, and what ends them. They live until the
+// program ends.
 class Program
 {
 public:
     Program(const ProgramContext& context, MediaPlayer& player);
 
     TForm1& mainWindow() { return m_form1; }
+    RadioCore& radio() { return m_radio; }
     // Shows the main window, centred on the screen.
     void show();
 
 private:
+    // The end of the session runs the same shutdown as Exit, whatever window is open.
+    void endSession();
+
+    SessionEnd m_sessionEnd;
+    RadioCore m_radio;
     TForm1 m_form1;
     TNewEdit m_newEdit;
     TAbout m_about;

@@ -1,30 +1,27 @@
 #include "app/uwavelark.h"
 
 #include "app/uabout.h"
-#include "platform/ui/handler_guard.h"
+#include "platform/handler_guard.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/plain_text.h"
 #include "platform/ui/window_style.h"
-#include "playback/media_player.h"
-#include "settings/settings_values.h"
-#include "stations/find_file.h"
-#include "stations/station_catalogue.h"
-#include "stations/station_file.h"
+#include "playback/radio_core.h"
 #include "stations/station_list.h"
 #include "stations/unewedit.h"
 #include "ui_uwavelark.h"
 #include "update/uupdate.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <functional>
 
 namespace wavelark {
 
 namespace {
 
 const QString ApplicationTitle = QStringLiteral("Quillmoor - Wavelark 2006 v.1.0");
-const QString TrayHint = QStringLiteral("Wavelark 2006 v.1.0 ");
+const QString TrayHint = QStringLiteral("Wavelark 2006 v.1.0");
 
 QString channelCountText(qsizetype count)
 {
@@ -34,23 +31,20 @@ QString channelCountText(qsizetype count)
 
 } // namespace
 
-TForm1::TForm1(ProgramContext context, MediaPlayer& player, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), m_context(std::move(context)),
-      m_player(player), m_catalogue(std::make_unique<StationCatalogue>())
+TForm1::TForm1(RadioCore& radio, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), m_radio(radio)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     useBannerTitleFont(*ui->Label2);
-    FindFile1 = new TFindFile(this);
-    FindFile1->setFileMask(QStringLiteral("*") + StationExtension);
-    FindFile1->setFileAttr({TFileAttrKind::ffaAnyFile});
     CoolTrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
-    CoolTrayIcon1->setToolTip(TrayHint);
+    CoolTrayIcon1->setToolTip(TrayHint + QLatin1Char(' '));
     m_stationList = new StationList(*ui->Radiostations, 3, [this] { RadiostationsClick(); });
     createTimers();
     connectControls();
-    runGuarded([this] { FormCreate(); });
+    followRadio();
+    FormCreate();
 }
 
 TForm1::~TForm1() = default;
@@ -69,20 +63,15 @@ QTimer* TForm1::addTimer(const char* name, int interval, void (TForm1::*handler)
     auto* timer = new QTimer(this);
     timer->setObjectName(QLatin1String(name));
     timer->setInterval(interval);
+    timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, guarded([this, handler] { (this->*handler)(); }));
     return timer;
 }
 
 void TForm1::createTimers()
 {
-    Timer1 = addTimer("Timer1", 10, &TForm1::Timer1Timer);
-    Timer2 = addTimer("Timer2", 10, &TForm1::Timer2Timer);
     ListUpdate = addTimer("ListUpdate", 10, &TForm1::ListUpdateTimer);
     Minimize = addTimer("Minimize", 1000, &TForm1::MinimizeTimer);
-    // Window timers never run faster than every 10 ms.
-    SaveStatus = addTimer("SaveStatus", 10, &TForm1::SaveStatusTimer);
-    Timer1->start();
-    Timer2->start();
 }
 
 void TForm1::connectControls()
@@ -94,110 +83,96 @@ void TForm1::connectControls()
     onClick(ui->Button5, &TForm1::Button5Click);
     onClick(ui->Button7, &TForm1::Button7Click);
     onClick(ui->Button8, &TForm1::Button8Click);
-    onClick(ui->Button9, &TForm1::Button9Click);
     onClick(ui->Button12, &TForm1::Button12Click);
+    connect(ui->Button9, &QAbstractButton::clicked, this,
+            guarded([this] { m_radio.Button9Click(); }));
     connect(ui->Vol, &QScrollBar::valueChanged, this, guarded([this] { VolChange(); }));
 }
 
+void TForm1::followRadio()
+{
+    connect(&m_radio, &RadioCore::stationsChanged, this, [this](const QStringList& names) {
+        m_stationList->setNames(names);
+        showChannelCount();
+    });
+    connect(&m_radio, &RadioCore::selectedRowChanged, this, &TForm1::showSelectedRow);
+    connect(&m_radio, &RadioCore::statusChanged, this, &TForm1::showStatus);
+    connect(&m_radio, &RadioCore::volumeChanged, ui->Vol, &QScrollBar::setValue);
+    connect(&m_radio, &RadioCore::announcedStationChanged, this, &TForm1::showTrayHint);
+}
+
+// Each step runs even when one before it failed: a stored value that is not text shows its
+// error box, and the list and the start-up channel still come up.
 void TForm1::FormCreate()
 {
-    SavePathClick();
-    MSNClick();
-    QualityClick();
+    const std::function<void()> steps[] = {
+        [this] { m_radio.SavePathClick(); },     [this] { m_radio.MSNClick(); },
+        [this] { m_radio.QualityClick(); },      [this] { setVersionAndTitles(); },
+        [this] { m_radio.loadStartupVolume(); }, [this] { readStartMinimized(); },
+        [this] { m_radio.Button4Click(); },      [this] { m_radio.StartupChannelClick(); },
+    };
+    for (const auto& step : steps)
+        runGuarded(step);
+    showChannelCount();
+}
+
+void TForm1::setVersionAndTitles()
+{
     AppVersionNumber = 10;
     AppVersionText = QStringLiteral("1.0");
     setWindowTitle(ApplicationTitle);
     MessageBoxes::setTitle(ApplicationTitle);
-    loadStartupVolume();
-    readStartMinimized();
-    AppPath = QFileInfo(m_context.executablePath).absolutePath() + QLatin1Char('/');
-    FindFile1->setPath(AppPath);
-    Button4Click();
-    StartupChannelClick();
-}
-
-void TForm1::loadStartupVolume()
-{
-    RegKey = SettingsValues::KeyPath;
-    RegValue = SettingsValues::Volume;
-    SettingsAccess access(m_context.settings);
-    const std::optional<qint32> stored = access.openKey()
-                                             ? parseStoredVolume(access.readString(RegValue))
-                                             : std::optional<qint32>(0);
-    setVolumeBar(volumeBarPosition(stored));
 }
 
 void TForm1::readStartMinimized()
 {
-    RegValue = SettingsValues::StartMinimized;
-    if (isOn(settingsText(RegValue)))
+    if (m_radio.startsMinimized())
         Minimize->start();
 }
 
-QString TForm1::settingsText(const QString& name)
+void TForm1::RadiostationsClick()
 {
-    SettingsAccess access(m_context.settings);
-    access.openKey();
-    return access.readString(name);
+    m_radio.RadiostationsClick(m_stationList->selectedRow());
 }
 
-void TForm1::SavePathClick()
+void TForm1::VolChange()
 {
-    RegKey = SettingsValues::KeyPath;
-    RegValue = SettingsValues::WavelarkPath;
-    SettingsAccess access(m_context.settings);
-    if (access.openKey())
-        access.writeString(RegValue, m_context.executablePath);
+    m_radio.setVolumePosition(ui->Vol->value());
 }
 
-void TForm1::MSNClick()
+void TForm1::showStatus(const QString& status)
 {
-    loadSettingCopy(SettingsValues::MsnSongInformations, MsnSetting);
+    ui->Status->setText(status.isEmpty() ? QStringLiteral("Ready") : status);
 }
 
-void TForm1::QualityClick()
+void TForm1::showChannelCount()
 {
-    loadSettingCopy(SettingsValues::StreamQuality, QualitySetting);
+    ui->Channels->setText(channelCountText(m_radio.stationNames().size()));
 }
 
-// The copy keeps its value when the settings key cannot be opened.
-void TForm1::loadSettingCopy(const QString& name, QString& copy)
+void TForm1::showSelectedRow(int row)
 {
-    RegKey = SettingsValues::KeyPath;
-    RegValue = name;
-    SettingsAccess access(m_context.settings);
-    if (access.openKey())
-        copy = access.readString(RegValue);
+    if (row < 0)
+        m_stationList->clearSelection();
+    else
+        m_stationList->selectRow(row);
 }
 
-void TForm1::Button4Click()
+// The hint shows station names, which are outside text.
+void TForm1::showTrayHint(const std::optional<QString>& station)
 {
-    m_catalogue->scan(*FindFile1);
-    showCatalogue();
-}
-
-void TForm1::showCatalogue()
-{
-    m_stationList->setNames(m_catalogue->names());
-}
-
-void TForm1::Timer2Timer()
-{
-    ui->Channels->setText(channelCountText(m_stationList->names().size()));
+    CoolTrayIcon1->setToolTip(
+        plainToolTip(station ? TrayHint + QStringLiteral(" - ") + *station : TrayHint));
 }
 
 void TForm1::ListUpdateTimer()
 {
-    MSNClick();
-    QualityClick();
-    Button4Click();
-    ListUpdate->stop();
+    m_radio.ListUpdateTimer();
 }
 
 void TForm1::MinimizeTimer()
 {
     showMinimized();
-    Minimize->stop();
 }
 
 void TForm1::Button5Click()
@@ -220,17 +195,16 @@ void TForm1::Button8Click()
 void TForm1::Button12Click()
 {
     if (m_update)
-        m_update->startCheck(AppPath, AppVersionNumber, AppVersionText);
+        m_update->startCheck(m_radio.state().AppPath, AppVersionNumber, AppVersionText);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    runGuarded([this] { FormCloseQuery(); });
+    runGuarded([this] { m_radio.FormCloseQuery(); });
     event->accept();
-    // The window's timers go with it: a tick between the close and the end of the message
-    // loop would fill the log that the close query has just blanked.
-    for (QTimer* timer : findChildren<QTimer*>(Qt::FindDirectChildrenOnly))
-        timer->stop();
+    // The program ends with the window: no clock run may fill the log that the close query
+    // has just blanked.
+    m_radio.closeDown();
 }
 
 } // namespace wavelark

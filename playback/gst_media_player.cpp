@@ -7,6 +7,7 @@
 #include "playback/volume_curve.h"
 
 #include <QHostInfo>
+#include <utility>
 
 namespace wavelark {
 
@@ -41,7 +42,8 @@ GstMediaPlayer::~GstMediaPlayer()
 void GstMediaPlayer::setUrl(const QString& url)
 {
     halt();
-    m_url = url;
+    if (url != std::exchange(m_url, url))
+        emit urlChanged(m_url);
     play();
 }
 

@@ -8,12 +8,13 @@
 #include <QTimer>
 #include <QUrl>
 #include <deque>
+#include <utility>
 
 namespace wavelark {
 
 // The media player on GStreamer: resolves playlists, plays the first entry that plays,
-// reconnects a stream that drops with a growing pause, and keeps a status text that polling
-// only reads. Lives on the thread that made it (the UI thread); needs a running event loop.
+// reconnects a stream that drops with a growing pause, and tells of each change of its status
+// text. Lives on the thread that made it (the UI thread); needs a running event loop.
 class GstMediaPlayer : public MediaPlayer
 {
 public:
@@ -49,7 +50,11 @@ private:
     void reportCannotConnect();
     void scheduleReconnect();
     void onReconnectTick();
-    void setStatus(const QString& status) { m_status = status; }
+    void setStatus(const QString& status)
+    {
+        if (status != std::exchange(m_status, status))
+            emit statusChanged(m_status);
+    }
 
     QString m_url;
     QString m_status;

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 
 namespace wavelark {
 
-// What the program asks of a media player, and nothing more. The program polls it from the
-// UI thread; an implementation never calls back into the program.
-class MediaPlayer
+// What the program asks of a media player, and nothing more. It tells of a change of its status
+// text or its address on the thread that made it, so nobody needs to poll it.
+class MediaPlayer : public QObject
 {
+    Q_OBJECT
+
 public:
-    virtual ~MediaPlayer() = default;
+    using QObject::QObject;
 
     // Opens that stream in place of the current one and starts it (automatic start is on).
     // An empty address is passed on unchanged.
@@ -24,6 +27,10 @@ public:
     virtual void stop() = 0;
     // 0..100; takes effect at once and holds for later streams.
     virtual void setVolume(int volume) = 0;
+
+signals:
+    void statusChanged(const QString& status);
+    void urlChanged(const QString& url);
 };
 
 } // namespace wavelark

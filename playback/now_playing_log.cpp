@@ -10,7 +10,7 @@ namespace {
 
 constexpr qint32 MillisecondsPerDay = 86'400'000;
 constexpr qint32 MillisecondsPerHour = 3'600'000;
-constexpr qint32 TickMilliseconds = 10;
+constexpr qint64 TickMilliseconds = 10;
 
 QString twoDigits(qint32 value)
 {
@@ -30,12 +30,14 @@ QString formatTimeOnline(qint32 timeOnline)
     return twoDigits(hours) + u':' + minutesAndSeconds;
 }
 
-qint32 advanceTimeOnline(qint32 timeOnline)
+qint32 timeOnlineAfter(qint64 elapsedMs)
 {
-    constexpr qint32 wholeDays = std::numeric_limits<qint32>::max() / MillisecondsPerDay;
-    if (timeOnline > std::numeric_limits<qint32>::max() - TickMilliseconds)
-        timeOnline -= wholeDays * MillisecondsPerDay;
-    return timeOnline + TickMilliseconds;
+    constexpr qint64 limit = std::numeric_limits<qint32>::max();
+    constexpr qint64 wholeDays = limit / MillisecondsPerDay * MillisecondsPerDay;
+    qint64 time = elapsedMs / TickMilliseconds * TickMilliseconds;
+    if (time > limit)
+        time -= (time - limit + wholeDays - 1) / wholeDays * wholeDays;
+    return static_cast<qint32>(time);
 }
 
 void NowPlayingLog::reset(ResetOrder order) const

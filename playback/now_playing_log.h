@@ -16,9 +16,10 @@ inline const QString TimeOnline = QStringLiteral("RadiostationTimeOnline");
 // "nn:ss" below an hour, "hh:nn:ss" from then on; the hours are those of the day.
 QString formatTimeOnline(qint32 timeOnline);
 
-// The play clock's next value: ten milliseconds per tick. Past the 32-bit range it goes back by
-// whole days, which keeps the time text (hours of the day) running on without a jump.
-qint32 advanceTimeOnline(qint32 timeOnline);
+// The play clock after `elapsedMs` of playing: whole 10 ms periods, in milliseconds. Past the
+// 32-bit range it goes back by whole days, which keeps the time text (hours of the day) running
+// on without a jump.
+qint32 timeOnlineAfter(qint64 elapsedMs);
 
 // Writes go key by key in the order given, so a new file gets the keys in that order; an
 // existing file keeps its order and only the values change. Throws Error("Unable to write to

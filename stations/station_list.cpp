@@ -1,6 +1,6 @@
 #include "stations/station_list.h"
 
-#include "platform/ui/handler_guard.h"
+#include "platform/handler_guard.h"
 
 #include <QEvent>
 #include <QListView>

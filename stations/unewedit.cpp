@@ -1,6 +1,6 @@
 #include "stations/unewedit.h"
 
-#include "platform/ui/handler_guard.h"
+#include "platform/handler_guard.h"
 #include "platform/ui/window_style.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"

@@ -1,6 +1,6 @@
 #include "update/uupdate.h"
 
-#include "platform/ui/handler_guard.h"
+#include "platform/handler_guard.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/window_style.h"
 #include "ui_uupdate.h"

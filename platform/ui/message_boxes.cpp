@@ -22,6 +22,7 @@ public:
     {
         auto* box = new QMessageBox(QMessageBox::Critical, MessageBoxes::title(), text,
                                     QMessageBox::Ok, ownerWindow());
+        box->setTextFormat(Qt::PlainText);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->setWindowModality(Qt::ApplicationModal);
         QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] { closed(); });
@@ -32,6 +33,7 @@ public:
     {
         QMessageBox box(QMessageBox::NoIcon, MessageBoxes::title(), text, QMessageBox::Ok,
                         ownerWindow());
+        box.setTextFormat(Qt::PlainText);
         box.exec();
     }
 };

@@ -10,6 +10,7 @@ MainWindowTest::MainWindowTest() : settings{configFolder.filePath("Quillmoor/Wav
 MainWindowTest::~MainWindowTest()
 {
     window.reset();
+    core.reset();
 }
 
 void MainWindowTest::addStation(const QString& fileName, const QString& name)
@@ -30,10 +31,13 @@ QString MainWindowTest::storedSetting(const QString& name) const
     return access.openKey() ? access.readString(name) : QStringLiteral("<no store>");
 }
 
-TForm1& MainWindowTest::createWindow()
+TForm1& MainWindowTest::createWindow(const QString& folder)
 {
-    window = std::make_unique<TForm1>(ProgramContext{programFolder.filePath("wavelark"), settings},
-                                      player);
+    window.reset();
+    const QString executable = (folder.isEmpty() ? programFolder.path() : folder) + "/wavelark";
+    core = std::make_unique<RadioCore>(ProgramContext{executable, settings}, player,
+                                       [this] { return now; });
+    window = std::make_unique<TForm1>(*core);
     return *window;
 }
 
@@ -44,7 +48,8 @@ QListView& MainWindowTest::stationList() const
 
 QTimer& MainWindowTest::timer(const char* name) const
 {
-    return *window->findChild<QTimer*>(name);
+    QTimer* ofWindow = window->findChild<QTimer*>(name);
+    return ofWindow ? *ofWindow : *core->findChild<QTimer*>(name);
 }
 
 void MainWindowTest::clickRow(int row)

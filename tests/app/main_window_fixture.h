@@ -2,6 +2,7 @@
 
 #include "app/uwavelark.h"
 #include "platform/settings_store.h"
+#include "playback/radio_core.h"
 #include "tests/support/fake_player.h"
 #include "tests/support/printers.h"
 #include "tests/support/recording_boxes.h"
@@ -15,8 +16,8 @@
 
 namespace wavelark::test {
 
-// A program folder with its executable's path, a settings location of its own, and a main
-// window created on them.
+// A program folder with its executable's path, a settings location of its own, and a radio core
+// with its main window created on them. The core's clock is `now`, which tests move.
 class MainWindowTest : public testing::Test
 {
 protected:
@@ -26,8 +27,11 @@ protected:
     void addStation(const QString& fileName, const QString& name);
     void storeSetting(const QString& name, const QString& text);
     QString storedSetting(const QString& name) const;
-    TForm1& createWindow();
+    // In the test's program folder, or in `folder`.
+    TForm1& createWindow(const QString& folder = {});
+    RadioCore& radio() const { return *core; }
     QListView& stationList() const;
+    // A timer of the window or of the core.
     QTimer& timer(const char* name) const;
     void clickRow(int row);
 
@@ -36,6 +40,8 @@ protected:
     SettingsLocation settings;
     FakePlayer player;
     RecordingBoxes boxes;
+    qint64 now = 1'000'000;
+    std::unique_ptr<RadioCore> core;
     std::unique_ptr<TForm1> window;
 };
 

@@ -35,13 +35,13 @@ TEST_F(MainWindowTest, StartUpStoresThePathLoadsSettingsAndListsTheStations)
     TForm1& form = createWindow();
 
     EXPECT_EQ(storedSetting("Wavelark Path"), programFolder.filePath("wavelark"));
-    EXPECT_EQ(form.QualitySetting, "Low");
-    EXPECT_EQ(form.MsnSetting, "true");
+    EXPECT_EQ(form.radio().state().QualitySetting, "Low");
+    EXPECT_EQ(form.radio().state().MsnSetting, "true");
     EXPECT_EQ(form.AppVersionNumber, 10);
     EXPECT_EQ(form.AppVersionText, "1.0");
     EXPECT_EQ(form.windowTitle(), "Quillmoor - Wavelark 2006 v.1.0");
     EXPECT_EQ(MessageBoxes::title(), "Quillmoor - Wavelark 2006 v.1.0");
-    EXPECT_EQ(form.AppPath, programFolder.slashed());
+    EXPECT_EQ(form.radio().state().AppPath, programFolder.slashed());
     EXPECT_EQ(rows(stationList()), (QStringList{"Alpha", "Beta"}));
     EXPECT_EQ(stationList().selectionModel()->selectedIndexes().size(), 0);
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst);
@@ -116,9 +116,7 @@ TEST_F(MainWindowTest, ChannelCountFollowsTheList)
         TempFolder folder;
         for (int i = 0; i < c.stations; ++i)
             folder.write(QString("s%1.station").arg(i), stationBytes(QString::number(i), "", ""));
-        window =
-            std::make_unique<TForm1>(ProgramContext{folder.filePath("wavelark"), settings}, player);
-        window->Timer2Timer();
+        createWindow(folder.path());
         EXPECT_EQ(window->findChild<QLabel*>("Channels")->text(), c.caption);
     }
 }
@@ -132,7 +130,7 @@ TEST_F(MainWindowTest, StartupChannelTunesEveryRowOfThatName)
     TForm1& form = createWindow();
     EXPECT_EQ(player.calls(),
               (QStringList{"setUrl http://high/Same", "play", "setUrl http://high/Same", "play"}));
-    EXPECT_EQ(form.StationName, "Same");
+    EXPECT_EQ(form.radio().state().StationName, "Same");
     EXPECT_EQ(stationList().currentIndex().row(), 2);
     EXPECT_TRUE(timer("SaveStatus").isActive());
 }
@@ -156,7 +154,7 @@ TEST_F(MainWindowTest, ClickTunesTheMappedFileInTheStoredQuality)
 
     clickRow(0);
     EXPECT_EQ(player.calls(), (QStringList{"setUrl http://low/Jazz FM", "play"}));
-    EXPECT_EQ(form.StationName, "Jazz FM");
+    EXPECT_EQ(form.radio().state().StationName, "Jazz FM");
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0 - Jazz FM");
 
     player.clearCalls();
@@ -186,26 +184,26 @@ TEST_F(MainWindowTest, ClockTicksWriteTheLogAndStopResetsIt)
     addStation("Jazz.station", "Jazz");
     storeSetting("Startup Channel", "Jazz");
     TForm1& form = createWindow();
-    form.SaveStatusTimer();
+    radio().SaveStatusTimer();
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"),
               "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=Jazz\r\n"
               "RadiostationURL=http://high/Jazz\r\n");
-    form.TimeOnline = 59'990;
-    form.SaveStatusTimer();
+    now += 60'000;
+    radio().SaveStatusTimer();
     EXPECT_TRUE(
         programFolder.read("CurrentPlaying.log").contains("RadiostationTimeOnline=01:00\r\n"));
 
     player.clearCalls();
-    form.Button9Click();
+    radio().Button9Click();
     EXPECT_FALSE(timer("SaveStatus").isActive());
-    EXPECT_EQ(form.TimeOnline, 0);
+    EXPECT_EQ(form.radio().state().TimeOnline, 0);
     EXPECT_EQ(player.calls(), QStringList{"stop"});
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0");
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst)
         << "the file keeps its key order";
 
     QFile::remove(programFolder.filePath("CurrentPlaying.log"));
-    form.Button9Click();
+    radio().Button9Click();
     EXPECT_EQ(
         programFolder.read("CurrentPlaying.log"),
         "[Status]\r\nRadiostationName=\r\nRadiostationURL=\r\nRadiostationTimeOnline=00:00\r\n");
@@ -216,18 +214,18 @@ TEST_F(MainWindowTest, TrayTransportRestartsTheLastStation)
     addStation("Jazz.station", "Jazz");
     storeSetting("Startup Channel", "Jazz");
     TForm1& form = createWindow();
-    form.Button9Click();
+    radio().Button9Click();
     player.clearCalls();
 
-    form.StartRadioClick();
+    radio().StartRadioClick();
     EXPECT_EQ(player.calls(), QStringList{"play"});
     EXPECT_TRUE(timer("SaveStatus").isActive());
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0");
-    form.SaveStatusTimer();
+    radio().SaveStatusTimer();
     EXPECT_TRUE(
         programFolder.read("CurrentPlaying.log").contains("RadiostationURL=http://high/Jazz\r\n"));
 
-    form.StopRadioClick();
+    radio().StopRadioClick();
     EXPECT_EQ(player.calls(), (QStringList{"play", "stop"}));
     EXPECT_FALSE(timer("SaveStatus").isActive());
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst);
@@ -237,11 +235,11 @@ TEST_F(MainWindowTest, StatusLineFollowsThePlayer)
 {
     TForm1& form = createWindow();
     QLabel* status = form.findChild<QLabel*>("Status");
-    form.Timer1Timer();
     EXPECT_EQ(status->text(), "Ready");
     player.setStatus("Buffering 40%");
-    form.Timer1Timer();
     EXPECT_EQ(status->text(), "Buffering 40%");
+    player.setStatus("");
+    EXPECT_EQ(status->text(), "Ready");
 }
 
 TEST_F(MainWindowTest, VolumeBarAndPresets)
@@ -256,23 +254,23 @@ TEST_F(MainWindowTest, VolumeBarAndPresets)
 
     struct Step
     {
-        void (TForm1::*preset)();
+        int preset;
         QStringList calls;
         const char* stored;
         int bar;
     };
     const Step steps[] = {
-        {&TForm1::Vol_75Click, {"setVolume 75", "setVolume 70"}, "70", 7},
-        {&TForm1::Vol_75Click, {"setVolume 75"}, "70", 7},
-        {&TForm1::Vol_25Click, {"setVolume 25", "setVolume 20"}, "20", 2},
-        {&TForm1::Vol_0Click, {"setVolume 0", "setVolume 0"}, "0", 0},
-        {&TForm1::Vol_100Click, {"setVolume 100", "setVolume 100"}, "100", 10},
-        {&TForm1::Vol_50Click, {"setVolume 50", "setVolume 50"}, "50", 5},
-        {&TForm1::Vol_50Click, {"setVolume 50"}, "50", 5},
+        {75, {"setVolume 75", "setVolume 70"}, "70", 7},
+        {75, {"setVolume 75"}, "70", 7},
+        {25, {"setVolume 25", "setVolume 20"}, "20", 2},
+        {0, {"setVolume 0", "setVolume 0"}, "0", 0},
+        {100, {"setVolume 100", "setVolume 100"}, "100", 10},
+        {50, {"setVolume 50", "setVolume 50"}, "50", 5},
+        {50, {"setVolume 50"}, "50", 5},
     };
     for (const Step& step : steps) {
         player.clearCalls();
-        (form.*step.preset)();
+        radio().applyVolumePreset(step.preset);
         EXPECT_EQ(player.calls(), step.calls);
         EXPECT_EQ(storedSetting("Volume"), step.stored);
         EXPECT_EQ(bar->value(), step.bar);
@@ -292,7 +290,7 @@ TEST_F(MainWindowTest, ListUpdateRescansAndReloadsWithoutTouchingPlayback)
     QTest::qWait(50);
     EXPECT_FALSE(timer("ListUpdate").isActive()) << "one-shot";
     EXPECT_EQ(rows(stationList()), (QStringList{"Blues", "Jazz"}));
-    EXPECT_EQ(form.QualitySetting, "Low");
+    EXPECT_EQ(form.radio().state().QualitySetting, "Low");
     EXPECT_TRUE(player.calls().isEmpty());
     EXPECT_TRUE(timer("SaveStatus").isActive());
 }
@@ -303,7 +301,7 @@ TEST_F(MainWindowTest, CloseResetsTheLogAndIsNeverRefused)
     storeSetting("Startup Channel", "Jazz");
     TForm1& form = createWindow();
     form.show();
-    form.SaveStatusTimer();
+    radio().SaveStatusTimer();
     EXPECT_TRUE(form.close());
     QTest::qWait(50); // no tick may follow the close
     EXPECT_EQ(
@@ -315,7 +313,7 @@ TEST_F(MainWindowTest, FailingTickShowsOneBoxAtATimeAndTheClockGoesOn)
 {
     addStation("Jazz.station", "Jazz");
     storeSetting("Startup Channel", "Jazz");
-    TForm1& form = createWindow();
+    createWindow();
     // The log's path becomes a folder: every write is refused.
     programFolder.makeFolder("CurrentPlaying.log.d");
     QFile::remove(programFolder.filePath("CurrentPlaying.log"));
@@ -329,7 +327,13 @@ TEST_F(MainWindowTest, FailingTickShowsOneBoxAtATimeAndTheClockGoesOn)
     EXPECT_EQ(boxes.errors.value(0),
               "Unable to write to " + programFolder.filePath("CurrentPlaying.log") + ".");
     EXPECT_TRUE(timer("SaveStatus").isActive());
-    EXPECT_GT(form.TimeOnline, 100);
+
+    QDir(programFolder.filePath("CurrentPlaying.log")).removeRecursively();
+    QTest::qWait(50);
+    EXPECT_TRUE(programFolder.read("CurrentPlaying.log").contains("RadiostationName=Jazz\r\n"))
+        << "the write is tried again until it succeeds";
+    EXPECT_GT(timer("SaveStatus").remainingTime(), 500)
+        << "then the clock sleeps to the next second";
 }
 
 TEST_F(MainWindowTest, RefusedVolumeEndsTheChangeBeforeStoring)
@@ -414,8 +418,9 @@ TEST_F(MainWindowTest, ControlsSitWhereTheUserExpectsThem)
         const QWidget* widget = form.findChild<QWidget*>(c.name);
         ASSERT_NE(widget, nullptr) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(widget->property("text").toString(), c.text) << c.name;
+        }
     }
     EXPECT_EQ(form.findChild<QLabel*>("Status")->text(), "Ready");
     EXPECT_EQ(form.findChild<QWidget*>("Radiostations")->toolTip(),
@@ -431,4 +436,37 @@ TEST_F(MainWindowTest, ControlsSitWhereTheUserExpectsThem)
     }
     EXPECT_EQ(focusOrder, (QStringList{"Button5", "Button6", "Button12", "Button7", "Button8",
                                        "Button9", "Radiostations", "Vol"}));
+}
+
+TEST_F(MainWindowTest, StoredValueThatIsNotTextShowsItsErrorAndStartUpGoesOn)
+{
+    const char* names[] = {"Volume", "Stream Quality", "MSN Song Informations", "Start Minimized",
+                           "Startup Channel"};
+    const QByteArray notText[] = {"70, 80", "@ByteArray(abc)",
+                                  "@Variant(\\0\\0\\0\\x2\\0\\0\\0\\0\\x5)"};
+    for (const char* name : names) {
+        for (const QByteArray& value : notText) {
+            boxes.errors.clear();
+            addStation("Jazz.station", "Jazz");
+            configFolder.makeFolder("Quillmoor");
+            QFile settingsFile(settings.fileName);
+            ASSERT_TRUE(settingsFile.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            settingsFile.write("[General]\n" + QByteArray(name).replace(' ', "%20") + '=' + value +
+                               '\n');
+            settingsFile.close();
+
+            TForm1& form = createWindow();
+
+            const std::string where = QStringLiteral("%1=%2").arg(name, value).toStdString();
+            EXPECT_EQ(boxes.errors,
+                      QStringList{QStringLiteral("Invalid data type for '%1'").arg(name)})
+                << where;
+            EXPECT_EQ(form.radio().state().AppPath, programFolder.slashed()) << where;
+            EXPECT_EQ(rows(stationList()), QStringList{"Jazz"}) << where;
+            EXPECT_EQ(form.windowTitle(), "Quillmoor - Wavelark 2006 v.1.0") << where;
+            EXPECT_TRUE(QFile::exists(programFolder.filePath("CurrentPlaying.log"))) << where;
+            EXPECT_FALSE(QFile::exists("CurrentPlaying.log")) << where << ": written elsewhere";
+            QCoreApplication::processEvents(); // the user closes the box
+        }
+    }
 }

@@ -32,20 +32,24 @@ TEST(PlayClock, TimeTexts)
         EXPECT_EQ(formatTimeOnline(c.timeOnline), c.text) << c.timeOnline;
 }
 
-TEST(PlayClock, TicksAddTenAndRunOnPastTheIntegerRange)
+TEST(PlayClock, CountsWholePeriodsAndRunsOnPastTheIntegerRange)
 {
-    EXPECT_EQ(advanceTimeOnline(0), 10);
+    EXPECT_EQ(timeOnlineAfter(0), 0);
+    EXPECT_EQ(timeOnlineAfter(19), 10);
+    EXPECT_EQ(timeOnlineAfter(59'999), 59'990);
     // 2,147,483,640 ms is 20:31:23.640 into the day; the text counts on across the wrap.
-    qint32 time = std::numeric_limits<qint32>::max() - 7;
+    const qint64 start = std::numeric_limits<qint32>::max() - 7;
     QStringList texts;
-    for (int tick = 0; tick < 100; ++tick) {
-        time = advanceTimeOnline(time);
-        ASSERT_GT(time, 0);
+    for (qint64 elapsed = start; elapsed < start + 1'000; elapsed += 10) {
+        const qint32 time = timeOnlineAfter(elapsed);
+        ASSERT_GE(time, 0);
         texts << formatTimeOnline(time);
     }
     EXPECT_EQ(texts.first(), "20:31:23");
-    EXPECT_EQ(texts[35], "20:31:24");
+    EXPECT_EQ(texts[36], "20:31:24");
     EXPECT_EQ(texts.last(), "20:31:24");
+    EXPECT_EQ(formatTimeOnline(timeOnlineAfter(start + 40LL * 86'400'000)), "20:31:23")
+        << "weeks on, still the hour of the day";
 }
 
 TEST(NowPlayingLog, WritesKeysInTheirFirstOrderWithCrLf)

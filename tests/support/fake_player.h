@@ -10,8 +10,8 @@
 
 namespace wavelark::test {
 
-// A player for unit tests of the main window: it records what it is asked, in order, shows
-// the status a test sets, and refuses the next call of an operation when told to.
+// A player for unit tests of the radio and its window: it records what it is asked, in order,
+// tells of the status a test sets, and refuses the next call of an operation when told to.
 class FakePlayer final : public MediaPlayer
 {
 public:
@@ -22,7 +22,11 @@ public:
     void clearCalls() { m_calls.clear(); }
     int volume() const { return m_volume; }
 
-    void setStatus(const QString& status) { m_status = status; }
+    void setStatus(const QString& status)
+    {
+        if (status != std::exchange(m_status, status))
+            emit statusChanged(status);
+    }
     // The next call of `operation` throws Error(message), records nothing and changes nothing.
     void failNext(Operation operation, const QString& message)
     {
@@ -32,7 +36,8 @@ public:
     void setUrl(const QString& url) override
     {
         call(Operation::SetUrl, QStringLiteral("setUrl ") + url);
-        m_url = url;
+        if (url != std::exchange(m_url, url))
+            emit urlChanged(url);
     }
     QString url() const override { return m_url; }
     QString status() const override { return m_status; }

@@ -1,5 +1,6 @@
+#include "platform/handler_guard.h"
 #include "platform/settings_store.h"
-#include "platform/ui/handler_guard.h"
+#include "platform/ui/error_box.h"
 #include "tests/support/printers.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/temp_folder.h"

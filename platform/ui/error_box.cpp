@@ -1,6 +1,6 @@
-#include "platform/ui/handler_guard.h"
+#include "platform/ui/error_box.h"
 
-#include "platform/error.h"
+#include "platform/handler_guard.h"
 #include "platform/ui/message_boxes.h"
 
 #include <QSet>
@@ -30,18 +30,9 @@ QString withFullStop(const QString& message)
     return message;
 }
 
-void runGuarded(const std::function<void()>& handler)
+void showErrorsInBoxes()
 {
-    QString failure;
-    try {
-        handler();
-        return;
-    } catch (const Error& error) {
-        failure = error.message();
-    } catch (const std::exception& error) {
-        failure = QString::fromLocal8Bit(error.what());
-    }
-    showErrorOnce(failure);
+    setErrorReporter(showErrorOnce);
 }
 
 } // namespace wavelark

@@ -1,0 +1,303 @@
+#include "playback/radio_core.h"
+
+#include "platform/handler_guard.h"
+#include "playback/media_player.h"
+#include "playback/now_playing_log.h"
+#include "settings/settings_values.h"
+#include "stations/station_file.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <chrono>
+
+namespace wavelark {
+
+namespace {
+
+constexpr qint64 ClockStepMs = 10;
+
+} // namespace
+
+MonotonicClock steadyClock()
+{
+    return [] {
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    };
+}
+
+RadioCore::RadioCore(ProgramContext context, MediaPlayer& player, MonotonicClock clock,
+                     QObject* parent)
+    : QObject(parent), m_context(std::move(context)), m_player(player), m_clock(std::move(clock)),
+      SaveStatus(new QTimer(this))
+{
+    // The program folder is known from the start, so nothing is ever written outside it.
+    m_state.AppPath = QFileInfo(m_context.executablePath).absolutePath() + QLatin1Char('/');
+    m_finder.setPath(m_state.AppPath);
+    m_finder.setFileMask(QStringLiteral("*") + StationExtension);
+    m_finder.setFileAttr({TFileAttrKind::ffaAnyFile});
+    SaveStatus->setObjectName(QStringLiteral("SaveStatus"));
+    SaveStatus->setSingleShot(true);
+    SaveStatus->setTimerType(Qt::PreciseTimer);
+    connect(SaveStatus, &QTimer::timeout, this, guarded([this] { SaveStatusTimer(); }));
+    connect(&m_player, &MediaPlayer::statusChanged, this, &RadioCore::statusChanged);
+    connect(&m_player, &MediaPlayer::urlChanged, this, [this](const QString& url) {
+        emit urlChanged(url);
+        if (m_clockRunning)
+            scheduleClock(0);
+    });
+}
+
+RadioCore::~RadioCore() = default;
+
+QString RadioCore::status() const
+{
+    return m_player.status();
+}
+
+QString RadioCore::url() const
+{
+    return m_player.url();
+}
+
+// --- settings copies and start-up ---
+
+QString RadioCore::settingsText(const QString& name)
+{
+    SettingsAccess access(m_context.settings);
+    access.openKey();
+    return access.readString(name);
+}
+
+// The copy keeps its value when the settings key cannot be opened.
+void RadioCore::loadSettingCopy(const QString& name, QString& copy)
+{
+    SettingsAccess access(m_context.settings);
+    if (access.openKey())
+        copy = access.readString(name);
+}
+
+void RadioCore::SavePathClick()
+{
+    SettingsAccess access(m_context.settings);
+    if (access.openKey())
+        access.writeString(SettingsValues::WavelarkPath, m_context.executablePath);
+}
+
+void RadioCore::MSNClick()
+{
+    loadSettingCopy(SettingsValues::MsnSongInformations, m_state.MsnSetting);
+}
+
+void RadioCore::QualityClick()
+{
+    loadSettingCopy(SettingsValues::StreamQuality, m_state.QualitySetting);
+}
+
+void RadioCore::loadStartupVolume()
+{
+    SettingsAccess access(m_context.settings);
+    const std::optional<qint32> stored =
+        access.openKey() ? parseStoredVolume(access.readString(SettingsValues::Volume))
+                         : std::optional<qint32>(0);
+    setVolumePosition(volumeBarPosition(stored));
+}
+
+bool RadioCore::startsMinimized()
+{
+    return isOn(settingsText(SettingsValues::StartMinimized));
+}
+
+void RadioCore::Button4Click()
+{
+    const QStringList before = m_catalogue.names();
+    m_catalogue.scan(m_finder);
+    if (m_catalogue.names() != before)
+        emit stationsChanged(m_catalogue.names());
+    // A new list has no selected row.
+    selectRow(-1);
+}
+
+void RadioCore::ListUpdateTimer()
+{
+    MSNClick();
+    QualityClick();
+    Button4Click();
+}
+
+void RadioCore::StartupChannelClick()
+{
+    resetLog(false);
+    const QString channel = settingsText(SettingsValues::StartupChannel);
+    const QStringList names = m_catalogue.names();
+    for (int row = 0; row < names.size(); ++row) {
+        if (names[row] == channel)
+            RadiostationsClick(row);
+    }
+}
+
+// --- tuning and the transport ---
+
+void RadioCore::RadiostationsClick(int row)
+{
+    selectRow(row);
+    tuneSelected();
+}
+
+void RadioCore::selectRow(int row)
+{
+    if (row == m_selectedRow)
+        return;
+    m_selectedRow = row;
+    emit selectedRowChanged(row);
+}
+
+void RadioCore::tuneSelected()
+{
+    const auto station = m_catalogue.stationAt(m_selectedRow);
+    if (!station)
+        return;
+    restartClock();
+    const QString name = readStationKey(*station, StationKeys::Name);
+    if (name != std::exchange(m_state.StationName, name))
+        emit stationChanged(name);
+    setAnnounced(name);
+    m_state.StationLowURL = readStationKey(*station, StationKeys::LowUrl);
+    m_state.StationHighURL = readStationKey(*station, StationKeys::HighUrl);
+    m_player.setUrl(selectsLowQuality(m_state.QualitySetting) ? m_state.StationLowURL
+                                                              : m_state.StationHighURL);
+    m_player.play();
+    MSNClick();
+}
+
+void RadioCore::Button9Click()
+{
+    setClockRunning(false);
+    m_state.TimeOnline = 0;
+    resetLog(true);
+    setAnnounced(std::nullopt);
+    m_player.stop();
+}
+
+void RadioCore::StopRadioClick()
+{
+    m_player.stop();
+    setClockRunning(false);
+    m_state.TimeOnline = 0;
+    resetLog(false);
+}
+
+void RadioCore::StartRadioClick()
+{
+    m_player.play();
+    restartClock();
+}
+
+void RadioCore::FormCloseQuery()
+{
+    resetLog(false);
+    // A program that goes on running after the close query fills the log again.
+    if (m_clockRunning)
+        scheduleClock(ClockStepMs);
+}
+
+void RadioCore::closeDown()
+{
+    SaveStatus->stop();
+}
+
+void RadioCore::setAnnounced(std::optional<QString> name)
+{
+    if (name == m_announced)
+        return;
+    m_announced = std::move(name);
+    emit announcedStationChanged(m_announced);
+}
+
+// --- volume ---
+
+void RadioCore::setVolumePosition(int position)
+{
+    position = std::clamp(position, 0, 10);
+    if (position == m_volumePosition)
+        return;
+    m_volumePosition = position;
+    emit volumeChanged(position);
+    m_player.setVolume(position * 10);
+    SettingsAccess access(m_context.settings);
+    if (access.openKey())
+        access.writeString(SettingsValues::Volume, QString::number(position * 10));
+}
+
+void RadioCore::applyVolumePreset(int volume)
+{
+    m_player.setVolume(volume);
+    setVolumePosition(volume / 10);
+}
+
+// --- the play clock and the now-playing log ---
+
+void RadioCore::restartClock()
+{
+    m_state.TimeOnline = 0;
+    m_clockStart = m_clock();
+    setClockRunning(true);
+    scheduleClock(ClockStepMs);
+}
+
+void RadioCore::setClockRunning(bool running)
+{
+    if (!running)
+        SaveStatus->stop();
+    if (running == m_clockRunning)
+        return;
+    m_clockRunning = running;
+    emit playingChanged(running);
+}
+
+void RadioCore::scheduleClock(qint64 delayMs)
+{
+    SaveStatus->start(static_cast<int>(delayMs));
+}
+
+// The log changes with the time text, once a second, and with the station or the address; the
+// clock sleeps in between. A write that fails is tried again after one step.
+void RadioCore::SaveStatusTimer()
+{
+    updateTimeOnline();
+    scheduleClock(ClockStepMs);
+    writeLogIfChanged();
+    const qint64 elapsed = m_clock() - m_clockStart;
+    scheduleClock(std::max(ClockStepMs, 1000 - elapsed % 1000));
+}
+
+void RadioCore::updateTimeOnline()
+{
+    m_state.TimeOnline = timeOnlineAfter(m_clock() - m_clockStart);
+    const QString text = formatTimeOnline(m_state.TimeOnline);
+    if (text != std::exchange(m_timeText, text))
+        emit timeTextChanged(text);
+}
+
+void RadioCore::writeLogIfChanged()
+{
+    const QStringList content{m_state.StationName, m_player.url(), m_timeText};
+    if (m_written == content)
+        return;
+    NowPlayingLog(logPath()).write(content[0], content[1], content[2]);
+    m_written = content;
+}
+
+void RadioCore::resetLog(bool nameFirst)
+{
+    m_written.reset();
+    NowPlayingLog(logPath()).reset(nameFirst ? NowPlayingLog::ResetOrder::NameFirst
+                                             : NowPlayingLog::ResetOrder::TimeFirst);
+}
+
+QString RadioCore::logPath() const
+{
+    return m_state.AppPath + NowPlayingKeys::FileName;
+}
+
+} // namespace wavelark

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "platform/settings_store.h"
+#include "stations/find_file.h"
+#include "stations/station_catalogue.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
+
+namespace wavelark {
+
+class MediaPlayer;
+
+// What the program takes from its surroundings; tests give their own.
+struct ProgramContext
+{
+    QString executablePath; // full file name of the executable
+    SettingsLocation settings;
+};
+
+// Milliseconds on a clock that never goes back; tests set their own.
+using MonotonicClock = std::function<qint64()>;
+MonotonicClock steadyClock();
+
+// The playback state of the program, under the names the rest of the program knows it by.
+struct RadioState
+{
+    QString AppPath; // the program folder, with a trailing slash
+    QString StationName;
+    QString StationLowURL;
+    QString StationHighURL;
+    QString MsnSetting;
+    QString QualitySetting;
+    qint32 TimeOnline = 0; // play clock in milliseconds, in steps of 10
+};
+
+// The radio without its window: the station list, tuning, the transport, the volume and the
+// play clock with the now-playing log. It tells of every change by a signal, and only of a
+// change, so a window, the tray menu or a remote control can follow it and drive it without
+// polling. Operations throw Error where a step fails; what the steps before did stays done.
+// Failures of its own timer work go to the error box through the handler guard.
+class RadioCore : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The bar's position before the stored volume is loaded.
+    static constexpr int InitialVolumePosition = 5;
+
+    RadioCore(ProgramContext context, MediaPlayer& player, MonotonicClock clock = steadyClock(),
+              QObject* parent = nullptr);
+    ~RadioCore() override;
+
+    const RadioState& state() const { return m_state; }
+    const QStringList& stationNames() const { return m_catalogue.names(); }
+    int selectedRow() const { return m_selectedRow; }
+    // The station the program presents as playing: set by a tune, cleared by the Stop button.
+    const std::optional<QString>& announcedStation() const { return m_announced; }
+    bool isPlaying() const { return m_clockRunning; }
+    int volumePosition() const { return m_volumePosition; }
+    QString status() const;
+    QString url() const;
+    QString timeText() const { return m_timeText; }
+
+    // Start-up and the list update.
+    void SavePathClick();
+    void MSNClick();
+    void QualityClick();
+    void loadStartupVolume();
+    bool startsMinimized();
+    void Button4Click();
+    void StartupChannelClick();
+    void ListUpdateTimer();
+
+    // Tuning and the transport.
+    void RadiostationsClick(int row);
+    void Button9Click();
+    void StopRadioClick();
+    void StartRadioClick();
+    void FormCloseQuery();
+    // The program ends: the clock stops and leaves the log as it is.
+    void closeDown();
+
+    // The volume bar's position rule: clamped to 0..10; a change sets the player to ten times
+    // the position and stores that, the same position does nothing.
+    void setVolumePosition(int position);
+    // A preset sets the player to its own number first, then moves the bar.
+    void applyVolumePreset(int volume);
+
+    // One run of the play clock: the log is written when its content changed.
+    void SaveStatusTimer();
+
+signals:
+    void stationsChanged(const QStringList& names);
+    void selectedRowChanged(int row);
+    void stationChanged(const QString& name);
+    void announcedStationChanged(const std::optional<QString>& name);
+    void statusChanged(const QString& status);
+    void urlChanged(const QString& url);
+    void volumeChanged(int position);
+    void playingChanged(bool playing);
+    void timeTextChanged(const QString& text);
+
+private:
+    void tuneSelected();
+    void selectRow(int row);
+    void setAnnounced(std::optional<QString> name);
+    void setClockRunning(bool running);
+    void restartClock();
+    void scheduleClock(qint64 delayMs);
+    void updateTimeOnline();
+    void writeLogIfChanged();
+    void resetLog(bool nameFirst);
+    QString logPath() const;
+    QString settingsText(const QString& name);
+    void loadSettingCopy(const QString& name, QString& copy);
+
+    ProgramContext m_context;
+    MediaPlayer& m_player;
+    MonotonicClock m_clock;
+    RadioState m_state;
+    TFindFile m_finder;
+    StationCatalogue m_catalogue;
+    int m_selectedRow = -1;
+    std::optional<QString> m_announced;
+    int m_volumePosition = InitialVolumePosition;
+    bool m_clockRunning = false;
+    qint64 m_clockStart = 0;
+    QString m_timeText;
+    // What the log holds as far as this program wrote it; empty after a reset.
+    std::optional<QStringList> m_written;
+    QTimer* SaveStatus;
+};
+
+} // namespace wavelark

@@ -1,0 +1,162 @@
+#include "platform/settings_store.h"
+#include "playback/radio_core.h"
+#include "tests/support/fake_player.h"
+#include "tests/support/printers.h"
+#include "tests/support/station_bytes.h"
+#include "tests/support/temp_folder.h"
+
+#include <QFileInfo>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace wavelark;
+using namespace wavelark::test;
+
+namespace {
+
+// A remote control as a later feature would be one: it follows the core's signals and drives
+// the core's operations, and the core knows nothing of it.
+class Listener : public QObject
+{
+public:
+    explicit Listener(RadioCore& radio) : m_radio(radio)
+    {
+        const auto record = [this](const char* what) {
+            return [this, what](const auto& value) {
+                heard << QString("%1 %2").arg(what, text(value));
+            };
+        };
+        connect(&radio, &RadioCore::selectedRowChanged, this, record("row"));
+        connect(&radio, &RadioCore::stationChanged, this, record("station"));
+        connect(&radio, &RadioCore::announcedStationChanged, this, record("announced"));
+        connect(&radio, &RadioCore::statusChanged, this, record("status"));
+        connect(&radio, &RadioCore::urlChanged, this, record("url"));
+        connect(&radio, &RadioCore::volumeChanged, this, record("volume"));
+        connect(&radio, &RadioCore::playingChanged, this, record("playing"));
+        connect(&radio, &RadioCore::timeTextChanged, this, record("time"));
+    }
+
+    void next() { m_radio.RadiostationsClick((m_radio.selectedRow() + 1) % 2); }
+    void stop() { m_radio.Button9Click(); }
+    void louder() { m_radio.setVolumePosition(m_radio.volumePosition() + 1); }
+
+    QStringList heard;
+
+private:
+    static QString text(const QString& value) { return value; }
+    static QString text(int value) { return QString::number(value); }
+    static QString text(bool value) { return value ? "yes" : "no"; }
+    static QString text(const std::optional<QString>& value) { return value.value_or("-"); }
+
+    RadioCore& m_radio;
+};
+
+class RadioCoreTest : public testing::Test
+{
+protected:
+    RadioCoreTest()
+    {
+        folder.write("Jazz.station", stationBytes("Jazz", "http://low/jazz", "http://high/jazz"));
+        folder.write("Rock.station", stationBytes("Rock", "http://low/rock", "http://high/rock"));
+        radio.Button4Click();
+    }
+
+    QByteArray log() const { return folder.read("CurrentPlaying.log"); }
+    ino_t logInode() const
+    {
+        struct stat info = {};
+        ::stat(folder.filePath("CurrentPlaying.log").toLocal8Bit().constData(), &info);
+        return info.st_ino;
+    }
+
+    TempFolder folder;
+    TempFolder config;
+    FakePlayer player;
+    qint64 now = 5'000'000;
+    RadioCore radio{ProgramContext{folder.filePath("wavelark"),
+                                   SettingsLocation{config.filePath("Wavelark.conf")}},
+                    player, [this] { return now; }};
+};
+
+TEST_F(RadioCoreTest, ListenerFollowsEveryChangeOnceAndDrivesTheRadio)
+{
+    Listener listener(radio);
+
+    listener.next();
+    EXPECT_EQ(listener.heard, (QStringList{"row 0", "playing yes", "station Jazz", "announced Jazz",
+                                           "url http://high/jazz"}));
+    listener.heard.clear();
+    radio.RadiostationsClick(0);
+    EXPECT_EQ(listener.heard, QStringList{}) << "the same station again changes nothing";
+    EXPECT_EQ(player.calls().mid(2), (QStringList{"setUrl http://high/jazz", "play"}))
+        << "but does tune afresh";
+
+    player.setStatus("Playing");
+    player.setStatus("Playing");
+    now += 1'500;
+    radio.SaveStatusTimer();
+    radio.SaveStatusTimer();
+    listener.next();
+    EXPECT_EQ(listener.heard, (QStringList{"status Playing", "time 00:01", "row 1", "station Rock",
+                                           "announced Rock", "url http://high/rock"}));
+
+    listener.heard.clear();
+    listener.stop();
+    listener.stop();
+    EXPECT_EQ(listener.heard, (QStringList{"playing no", "announced -"}));
+
+    listener.heard.clear();
+    listener.louder();
+    EXPECT_EQ(listener.heard, QStringList{"volume 6"});
+    EXPECT_EQ(player.volume(), 60);
+    radio.setVolumePosition(6);
+    radio.setVolumePosition(11);
+    radio.setVolumePosition(10);
+    EXPECT_EQ(listener.heard, (QStringList{"volume 6", "volume 10"}));
+}
+
+TEST_F(RadioCoreTest, LogReadsWhatTheClockShowsAtEveryMoment)
+{
+    radio.RadiostationsClick(0);
+    const qint64 tuned = now;
+    struct Case
+    {
+        qint64 elapsed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {10, "00:00"},           {999, "00:00"},
+        {1'000, "00:01"},        {59'990, "00:59"},
+        {60'000, "01:00"},       {3'599'990, "59:59"},
+        {3'600'000, "01:00:00"}, {25 * 3'600'000LL, "01:00:00"},
+    };
+    for (const Case& c : cases) {
+        now = tuned + c.elapsed;
+        radio.SaveStatusTimer();
+        EXPECT_EQ(log(), "[Status]\r\nRadiostationName=Jazz\r\nRadiostationURL=http://high/jazz\r\n"
+                         "RadiostationTimeOnline=" +
+                             QByteArray(c.text) + "\r\n")
+            << c.elapsed;
+    }
+}
+
+TEST_F(RadioCoreTest, LogIsWrittenOnlyWhenItsContentChanges)
+{
+    radio.RadiostationsClick(0);
+    radio.SaveStatusTimer();
+    const ino_t written = logInode();
+    now += 990;
+    radio.SaveStatusTimer();
+    EXPECT_EQ(logInode(), written) << "the same second: the file is left alone";
+    now += 10;
+    radio.SaveStatusTimer();
+    EXPECT_NE(logInode(), written);
+
+    radio.FormCloseQuery();
+    EXPECT_TRUE(log().contains("RadiostationName=\r\n"));
+    radio.SaveStatusTimer();
+    EXPECT_TRUE(log().contains("RadiostationName=Jazz\r\n"))
+        << "a program that goes on after the close query fills the log again";
+}
+
+} // namespace
