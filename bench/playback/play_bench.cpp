@@ -1,5 +1,5 @@
-// Plays one address with the program's player for a given time, polling status() and url()
-// every 10 ms as the main window does. With --trace it prints each new status text.
+// Plays one address with the program's player for a given time, following its changes as the
+// program does. With --trace it prints each new status text.
 #include "playback/gst_media_player.h"
 
 #include <QCoreApplication>
@@ -21,18 +21,12 @@ int main(int argc, char** argv)
     wavelark::GstMediaPlayer player;
     QElapsedTimer clock;
     clock.start();
-    QString shown;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        const QString status = player.status();
-        const QString url = player.url();
-        Q_UNUSED(url);
-        if (trace && status != shown) {
-            shown = status;
-            QTextStream(stdout) << clock.elapsed() << " ms  " << status << Qt::endl;
-        }
-    });
-    poll.start(10);
+    if (trace) {
+        QObject::connect(
+            &player, &wavelark::MediaPlayer::statusChanged, [&](const QString& status) {
+                QTextStream(stdout) << clock.elapsed() << " ms  " << status << Qt::endl;
+            });
+    }
     player.setUrl(arguments.first());
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     return app.exec();

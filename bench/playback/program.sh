@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays $WAVELARK_BENCH_URL with the whole program, for run.sh: a program folder with one
 # station that is the start-up channel, so the stream plays from the program's start with all
-# its timers running (status line, channel count, play clock and now-playing log).
+# its work running (status line, play clock and now-playing log).
 # Usage: bench/playback/run.sh -- bench/playback/program.sh <wavelark executable>
 set -euo pipefail
 work=$(mktemp -d)

@@ -4,7 +4,9 @@
 # in the same run:
 #   1. time from start to the first sound reaching the sink (median of --runs runs),
 #   2. CPU seconds over --seconds of playback,
-#   3. peak resident memory.
+#   3. context switches of the whole process over that time,
+#   4. wake-ups of the main thread per second (its voluntary context switches),
+#   5. peak resident memory.
 # Usage: bench/playback/run.sh [--build DIR] [--runs N] [--seconds S] [--port P] [-- COMMAND...]
 # COMMAND defaults to DIR/bench/playback/wavelark_play_bench {url}; "{url}" in it (and the
 # variable WAVELARK_BENCH_URL) is the stream's address. It must play until it is terminated.
@@ -84,11 +86,29 @@ print(-1 if loud is None else round(loud / 2 / 44.1))
 PY
 }
 
-# "user+system seconds peak-KiB" of the command over the playing time.
+# The process that really plays: a wrapper script's last descendant.
+player_process() {
+  local pid=$1 child
+  while child=$(pgrep -P "$pid" | tail -n 1) && [ -n "$child" ]; do pid=$child; done
+  echo "$pid"
+}
+
+main_thread_switches() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/task/$1/status"; }
+
+# "cpu-seconds peak-KiB context-switches main-thread-wakeups-per-second" of the command over
+# the playing time; the main thread is counted from the 2nd second to the last.
 cpu_and_memory() {
-  /usr/bin/time -f "%U %S %M" -o "$work/time.txt" timeout -s TERM "$seconds" "$@" \
-    >/dev/null 2>&1 || true
-  tail -n 1 "$work/time.txt" | awk '{ printf "%.2f %d\n", $1 + $2, $3 }'
+  /usr/bin/time -f "%U %S %M %w %c" -o "$work/time.txt" timeout -s TERM "$seconds" "$@" \
+    >/dev/null 2>&1 &
+  local runner=$! player before after
+  sleep 2
+  player=$(player_process "$runner")
+  before=$(main_thread_switches "$player")
+  sleep $((seconds - 3))
+  after=$(main_thread_switches "$player")
+  wait "$runner" || true
+  tail -n 1 "$work/time.txt" | awk -v wakeups=$(((after - before) / (seconds - 3))) \
+    '{ printf "%.2f %d %d %d\n", $1 + $2, $3, $4 + $5, wakeups }'
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -106,13 +126,17 @@ done
 ref_onset=$(printf '%s\n' "${ref_onsets[@]}" | median)
 our_onset=$(printf '%s\n' "${our_onsets[@]}" | median)
 
-read -r ref_cpu ref_rss < <(cpu_and_memory "${reference[@]}")
-read -r our_cpu our_rss < <(cpu_and_memory "${measured[@]}")
+read -r ref_cpu ref_rss ref_switches ref_wakeups < <(cpu_and_memory "${reference[@]}")
+read -r our_cpu our_rss our_switches our_wakeups < <(cpu_and_memory "${measured[@]}")
 
 printf '\n%-34s %12s %12s %8s\n' "" reference measured ratio
 printf '%-34s %12s %12s %8s\n' "first sound, median ms" "$ref_onset" "$our_onset" \
   "$(ratio "$our_onset" "$ref_onset")"
 printf '%-34s %12s %12s %8s\n' "CPU seconds over ${seconds} s" "$ref_cpu" "$our_cpu" \
   "$(ratio "$our_cpu" "$ref_cpu")"
+printf '%-34s %12s %12s %8s\n' "context switches over ${seconds} s" "$ref_switches" \
+  "$our_switches" "$(ratio "$our_switches" "$ref_switches")"
+printf '%-34s %12s %12s %8s\n' "main thread wake-ups per second" "$ref_wakeups" "$our_wakeups" \
+  "$(ratio "$our_wakeups" "$ref_wakeups")"
 printf '%-34s %12s %12s %8s\n' "peak RSS, MiB" "$((ref_rss / 1024))" "$((our_rss / 1024))" \
   "$(ratio "$our_rss" "$ref_rss")"

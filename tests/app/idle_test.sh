@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# An idle program sleeps: with its window shown and nothing playing, the installed program's
+# main thread wakes less than once a second on average.
+# Usage: idle_test.sh <wavelark executable>
+set -euo pipefail
+source "$(dirname "$0")/desktop.sh"
+
+main_thread_switches() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/task/$1/status"; }
+
+inside_display() {
+  local program=$1 work=$2 seconds=6
+  export XDG_CONFIG_HOME="$work/config"
+  start_program "$program" "$work"
+  local pid=$program_pid before after
+  sleep 2 # start-up settles
+  before=$(main_thread_switches "$pid")
+  sleep "$seconds"
+  after=$(main_thread_switches "$pid")
+  kill "$pid"; wait "$pid" || true
+  echo "idle: $((after - before)) wake-ups of the main thread in $seconds s"
+  [ $((after - before)) -lt "$seconds" ] || fail "the idle program woke $((after - before)) times in $seconds s"
+}
+
+if [ "${1:-}" = --inside-display ]; then
+  inside_display "$2" "$3"
+  exit 0
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/program" "$work/config"
+cp "$1" "$work/program/wavelark"
+printf '[Wavelark]\r\nName=Quiet\r\nHighURL=http://127.0.0.1:9/\r\n' > "$work/program/Quiet.station"
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$work/program" "$work"
