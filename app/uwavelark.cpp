@@ -1,9 +1,9 @@
 #include "app/uwavelark.h"
 
+#include "app/tray_presence.h"
 #include "app/uabout.h"
 #include "platform/handler_guard.h"
 #include "platform/ui/message_boxes.h"
-#include "platform/ui/plain_text.h"
 #include "platform/ui/window_style.h"
 #include "playback/radio_core.h"
 #include "stations/station_list.h"
@@ -21,7 +21,6 @@ namespace wavelark {
 namespace {
 
 const QString ApplicationTitle = QStringLiteral("Quillmoor - Wavelark 2006 v.1.0");
-const QString TrayHint = QStringLiteral("Wavelark 2006 v.1.0");
 
 QString channelCountText(qsizetype count)
 {
@@ -38,8 +37,7 @@ TForm1::TForm1(RadioCore& radio, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     useBannerTitleFont(*ui->Label2);
-    CoolTrayIcon1 = new QSystemTrayIcon(windowIcon(), this);
-    CoolTrayIcon1->setToolTip(TrayHint + QLatin1Char(' '));
+    m_tray = new TrayPresence(*this, m_radio);
     m_stationList = new StationList(*ui->Radiostations, 3, [this] { RadiostationsClick(); });
     createTimers();
     connectControls();
@@ -98,7 +96,6 @@ void TForm1::followRadio()
     connect(&m_radio, &RadioCore::selectedRowChanged, this, &TForm1::showSelectedRow);
     connect(&m_radio, &RadioCore::statusChanged, this, &TForm1::showStatus);
     connect(&m_radio, &RadioCore::volumeChanged, ui->Vol, &QScrollBar::setValue);
-    connect(&m_radio, &RadioCore::announcedStationChanged, this, &TForm1::showTrayHint);
 }
 
 // Each step runs even when one before it failed: a stored value that is not text shows its
@@ -158,21 +155,28 @@ void TForm1::showSelectedRow(int row)
         m_stationList->selectRow(row);
 }
 
-// The hint shows station names, which are outside text.
-void TForm1::showTrayHint(const std::optional<QString>& station)
-{
-    CoolTrayIcon1->setToolTip(
-        plainToolTip(station ? TrayHint + QStringLiteral(" - ") + *station : TrayHint));
-}
-
 void TForm1::ListUpdateTimer()
 {
     m_radio.ListUpdateTimer();
 }
 
+QSystemTrayIcon& TForm1::trayIcon() const
+{
+    return m_tray->icon();
+}
+
 void TForm1::MinimizeTimer()
 {
     showMinimized();
+}
+
+// Minimizing by any route (the minimize box, the window manager, start minimized) sends the
+// window to the tray, once the state change has been handled.
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, m_tray, guarded([this] { m_tray->MinimizeToTray(); }));
 }
 
 void TForm1::Button5Click()

@@ -2,7 +2,6 @@
 
 #include <QWidget>
 #include <memory>
-#include <optional>
 
 class QSystemTrayIcon;
 class QTimer;
@@ -17,6 +16,7 @@ class RadioCore;
 class StationList;
 class TAbout;
 class TNewEdit;
+class TrayPresence;
 class TUpdateForm;
 
 // The main window: shows what the radio core tells (the station list, the status line, the
@@ -34,13 +34,15 @@ public:
     void setDialogs(TNewEdit* channelManager, TAbout* about, TUpdateForm* update);
 
     RadioCore& radio() const { return m_radio; }
-    QSystemTrayIcon& trayIcon() const { return *CoolTrayIcon1; }
+    TrayPresence& tray() const { return *m_tray; }
+    QSystemTrayIcon& trayIcon() const;
 
     QString AppVersionText;
     qint32 AppVersionNumber = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
@@ -61,12 +63,11 @@ private:
     void showStatus(const QString& status);
     void showChannelCount();
     void showSelectedRow(int row);
-    void showTrayHint(const std::optional<QString>& station);
 
     std::unique_ptr<Ui::TForm1> ui;
     RadioCore& m_radio;
     StationList* m_stationList = nullptr;
-    QSystemTrayIcon* CoolTrayIcon1 = nullptr;
+    TrayPresence* m_tray = nullptr;
     QTimer* ListUpdate = nullptr;
     QTimer* Minimize = nullptr;
     TNewEdit* m_channelManager = nullptr;
