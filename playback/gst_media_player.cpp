@@ -91,7 +91,7 @@ void GstMediaPlayer::halt()
 void GstMediaPlayer::beginAttempt()
 {
     m_active = true;
-    m_title.clear();
+    setTitle({});
     m_lastFailure = {};
     if (m_url.trimmed().isEmpty()) {
         onFailure({StreamFailure::Kind::NoAddress});
@@ -168,7 +168,7 @@ void GstMediaPlayer::onEngineEvent(const EngineEvent& event)
     case Kind::Title:
         if (event.text == m_title)
             break;
-        m_title = event.text;
+        setTitle(event.text);
         if (m_playing)
             setStatus(statustext::playing(m_title));
         break;

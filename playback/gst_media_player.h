@@ -24,6 +24,7 @@ public:
     void setUrl(const QString& url) override;
     QString url() const override { return m_url; }
     QString status() const override { return m_status; }
+    QString streamTitle() const override { return m_title; }
     void play() override;
     void stop() override;
     void setVolume(int volume) override;
@@ -50,6 +51,11 @@ private:
     void reportCannotConnect();
     void scheduleReconnect();
     void onReconnectTick();
+    void setTitle(const QString& title)
+    {
+        if (title != std::exchange(m_title, title))
+            emit streamTitleChanged(m_title);
+    }
     void setStatus(const QString& status)
     {
         if (status != std::exchange(m_status, status))

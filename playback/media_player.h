@@ -21,6 +21,8 @@ public:
     virtual QString url() const = 0;
     // A short readable state text; empty only before any address was given.
     virtual QString status() const = 0;
+    // The title the stream announces for what it plays now; empty when it announces none.
+    virtual QString streamTitle() const = 0;
     // Plays the stream whose address is set.
     virtual void play() = 0;
     // Stops playing; the address stays set.
@@ -31,6 +33,7 @@ public:
 signals:
     void statusChanged(const QString& status);
     void urlChanged(const QString& url);
+    void streamTitleChanged(const QString& title);
 };
 
 } // namespace wavelark

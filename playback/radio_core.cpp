@@ -41,6 +41,7 @@ RadioCore::RadioCore(ProgramContext context, MediaPlayer& player, MonotonicClock
     SaveStatus->setTimerType(Qt::PreciseTimer);
     connect(SaveStatus, &QTimer::timeout, this, guarded([this] { SaveStatusTimer(); }));
     connect(&m_player, &MediaPlayer::statusChanged, this, &RadioCore::statusChanged);
+    connect(&m_player, &MediaPlayer::streamTitleChanged, this, &RadioCore::streamTitleChanged);
     connect(&m_player, &MediaPlayer::urlChanged, this, [this](const QString& url) {
         emit urlChanged(url);
         if (m_clockRunning)
@@ -58,6 +59,11 @@ QString RadioCore::status() const
 QString RadioCore::url() const
 {
     return m_player.url();
+}
+
+QString RadioCore::streamTitle() const
+{
+    return m_player.streamTitle();
 }
 
 // --- settings copies and start-up ---
@@ -122,6 +128,7 @@ void RadioCore::ListUpdateTimer()
 {
     MSNClick();
     QualityClick();
+    updateMessengerStation();
     Button4Click();
 }
 
@@ -168,6 +175,7 @@ void RadioCore::tuneSelected()
                                                               : m_state.StationHighURL);
     m_player.play();
     MSNClick();
+    updateMessengerStation();
 }
 
 void RadioCore::Button9Click()
@@ -176,6 +184,7 @@ void RadioCore::Button9Click()
     m_state.TimeOnline = 0;
     resetLog(true);
     setAnnounced(std::nullopt);
+    updateMessengerStation();
     m_player.stop();
 }
 
@@ -212,6 +221,17 @@ void RadioCore::setAnnounced(std::optional<QString> name)
         return;
     m_announced = std::move(name);
     emit announcedStationChanged(m_announced);
+}
+
+// Only a station that plays is announced: a list update after the Stop button, or before any
+// tune, withdraws rather than announcing a station that does not play.
+void RadioCore::updateMessengerStation()
+{
+    std::optional<QString> station = isOn(m_state.MsnSetting) ? m_announced : std::nullopt;
+    if (station == m_messengerStation)
+        return;
+    m_messengerStation = std::move(station);
+    emit messengerStationChanged(m_messengerStation);
 }
 
 // --- volume ---

@@ -60,10 +60,14 @@ public:
     int selectedRow() const { return m_selectedRow; }
     // The station the program presents as playing: set by a tune, cleared by the Stop button.
     const std::optional<QString>& announcedStation() const { return m_announced; }
+    // What the messenger is told plays: the announced station while "MSN Song Informations"
+    // is on. Brought up to date by a tune, the list update and the Stop button.
+    const std::optional<QString>& messengerStation() const { return m_messengerStation; }
     bool isPlaying() const { return m_clockRunning; }
     int volumePosition() const { return m_volumePosition; }
     QString status() const;
     QString url() const;
+    QString streamTitle() const;
     QString timeText() const { return m_timeText; }
 
     // Start-up and the list update.
@@ -99,8 +103,10 @@ signals:
     void selectedRowChanged(int row);
     void stationChanged(const QString& name);
     void announcedStationChanged(const std::optional<QString>& name);
+    void messengerStationChanged(const std::optional<QString>& name);
     void statusChanged(const QString& status);
     void urlChanged(const QString& url);
+    void streamTitleChanged(const QString& title);
     void volumeChanged(int position);
     void playingChanged(bool playing);
     void timeTextChanged(const QString& text);
@@ -109,6 +115,7 @@ private:
     void tuneSelected();
     void selectRow(int row);
     void setAnnounced(std::optional<QString> name);
+    void updateMessengerStation();
     void setClockRunning(bool running);
     void restartClock();
     void scheduleClock(qint64 delayMs);
@@ -127,6 +134,7 @@ private:
     StationCatalogue m_catalogue;
     int m_selectedRow = -1;
     std::optional<QString> m_announced;
+    std::optional<QString> m_messengerStation;
     int m_volumePosition = InitialVolumePosition;
     bool m_clockRunning = false;
     qint64 m_clockStart = 0;

@@ -41,6 +41,12 @@ public:
     }
     QString url() const override { return m_url; }
     QString status() const override { return m_status; }
+    QString streamTitle() const override { return m_title; }
+    void setStreamTitle(const QString& title)
+    {
+        if (title != std::exchange(m_title, title))
+            emit streamTitleChanged(title);
+    }
     void play() override { call(Operation::Play, QStringLiteral("play")); }
     void stop() override { call(Operation::Stop, QStringLiteral("stop")); }
     void setVolume(int volume) override
@@ -62,6 +68,7 @@ private:
     QStringList m_calls;
     QString m_url;
     QString m_status;
+    QString m_title;
     int m_volume = 50;
     std::optional<std::pair<Operation, QString>> m_failure;
 };
