@@ -31,7 +31,7 @@ void TForm1::RadiostationsClickButtonClick()
 
 void TForm1::tune()
 {
-    const std::optional<QString> station = m_catalogue->stationAt(m_stationList->selectedRow());
+    const std::optional<QByteArray> station = m_catalogue->stationAt(m_stationList->selectedRow());
     if (!station)
         return;
     TimeOnline = 0;
