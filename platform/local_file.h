@@ -9,7 +9,7 @@ namespace wavelark {
 // them: a name unpacked from a Windows archive need not be valid UTF-8.
 
 // The most a file we read but did not make may hold; far above any station file.
-inline constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
+inline constexpr qint64 MaxReadBytes = 16 * 1024 * 1024;
 
 enum class EntryKind { Missing, RegularFile, Other };
 

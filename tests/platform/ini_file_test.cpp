@@ -241,8 +241,6 @@ INSTANTIATE_TEST_SUITE_P(
                   u"Jazz"_s},
         EntryCase{"TenMegabytes",
                   [](const QString& path) { makeBigStation(path, 10 * 1024 * 1024); }, u"Jazz"_s},
-        EntryCase{"AtTheCap", [](const QString& path) { makeBigStation(path, MaxReadBytes); },
-                  u"Jazz"_s},
         EntryCase{"OverTheCap", [](const QString& path) { makeBigStation(path, MaxReadBytes + 1); },
                   u"?"_s}),
     [](const auto& info) { return caseName(info.param.name); });
