@@ -1,11 +1,10 @@
 #include "platform/ini_file.h"
 
 #include "platform/error.h"
+#include "platform/local_file.h"
 #include "platform/locale_text.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 #include <functional>
 #include <optional>
@@ -83,11 +82,6 @@ QString defaultText(const QString& defaultValue)
     while (end > 0 && defaultValue[end - 1] == u' ')
         --end;
     return capped(defaultValue.first(end));
-}
-
-QString singleLine(QString value)
-{
-    return value.replace(u'\r', u' ').replace(u'\n', u' ');
 }
 
 struct Line
@@ -291,61 +285,50 @@ void IniText::eraseSection(const QString& section)
     m_units = kept;
 }
 
-std::optional<QByteArray> readBytes(const QString& fileName)
-{
-    if (fileName.isEmpty())
-        return std::nullopt;
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
-
-bool replaceFile(const QString& fileName, const QByteArray& bytes)
-{
-    QSaveFile file(fileName);
-    // A folder that denies new files may still hold a writable file: update that one in place.
-    // QSaveFile refuses a target that is not writable itself, where a bare rename would replace
-    // it; Windows refuses there too.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        return false;
-    // commit() flushes on its own but would still rename after a failed flush (a full disk);
-    // flushing first lets the destructor discard the temporary file instead.
-    return file.flush() && file.commit();
-}
-
 // Applies the change to the file's current text and stores the result. A file whose bytes do
 // not change is left alone: the now-playing log is rewritten many times a second, mostly
 // with the same text. False when the file cannot be read or replaced.
-bool storeEdited(const QString& fileName, const std::function<void(IniText&)>& change)
+bool storeEdited(const QByteArray& path, const std::function<void(IniText&)>& change)
 {
-    if (fileName.isEmpty())
-        return false;
-    const QFileInfo info(fileName);
+    const EntryKind kind = entryKind(path);
     QByteArray before;
-    if (info.exists()) {
-        const std::optional<QByteArray> bytes = info.isFile() ? readBytes(fileName) : std::nullopt;
+    if (kind == EntryKind::RegularFile) {
+        const std::optional<QByteArray> bytes = readRegularFile(path);
         if (!bytes)
             return false;
         before = *bytes;
+    } else if (kind == EntryKind::Other || path.isEmpty()) {
+        return false;
     }
     IniText text(before);
     change(text);
     const QByteArray after = text.toBytes();
-    if (info.exists() && after == before)
+    if (kind == EntryKind::RegularFile && after == before)
         return true;
-    return replaceFile(fileName, after);
+    return replaceFileContent(path, after);
 }
 
 } // namespace
 
-IniFile::IniFile(QString fileName) : m_fileName(std::move(fileName)) {}
+QString singleLineValue(QString value)
+{
+    return value.replace(u'\r', u' ').replace(u'\n', u' ');
+}
+
+IniFile::IniFile(QString fileName)
+    : m_path(QFile::encodeName(fileName)), m_fileName(std::move(fileName))
+{
+}
+
+IniFile::IniFile(QByteArray localPath)
+    : m_path(std::move(localPath)), m_fileName(decodeLocalText(m_path))
+{
+}
 
 QString IniFile::readString(const QString& section, const QString& key,
                             const QString& defaultValue) const
 {
-    const std::optional<QByteArray> bytes = readBytes(m_fileName);
+    const std::optional<QByteArray> bytes = readRegularFile(m_path);
     if (!bytes)
         return defaultText(defaultValue);
     const IniText text(*bytes);
@@ -362,9 +345,9 @@ void IniFile::writeStrings(const QString& section, const Entries& entries)
 {
     if (entries.empty())
         return;
-    const bool stored = storeEdited(m_fileName, [&](IniText& text) {
+    const bool stored = storeEdited(m_path, [&](IniText& text) {
         for (const auto& [key, value] : entries)
-            text.setValue(trimmedSpaces(section), trimmedSpaces(key), singleLine(value));
+            text.setValue(trimmedSpaces(section), trimmedSpaces(key), singleLineValue(value));
     });
     if (!stored)
         throw Error(QStringLiteral("Unable to write to %1").arg(m_fileName));
@@ -373,14 +356,14 @@ void IniFile::writeStrings(const QString& section, const Entries& entries)
 void IniFile::deleteKey(const QString& section, const QString& key)
 {
     // Delphi's DeleteKey ignores the outcome of the profile call, so a refusal is silent here.
-    storeEdited(m_fileName,
+    storeEdited(m_path,
                 [&](IniText& text) { text.deleteKey(trimmedSpaces(section), trimmedSpaces(key)); });
 }
 
 void IniFile::eraseSection(const QString& section)
 {
     const bool stored =
-        storeEdited(m_fileName, [&](IniText& text) { text.eraseSection(trimmedSpaces(section)); });
+        storeEdited(m_path, [&](IniText& text) { text.eraseSection(trimmedSpaces(section)); });
     if (!stored)
         throw Error(QStringLiteral("Unable to write to %1").arg(m_fileName));
 }

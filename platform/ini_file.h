@@ -1,20 +1,28 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <utility>
 #include <vector>
 
 namespace wavelark {
 
+// Values are single-line: CR and LF in a written value become blanks.
+QString singleLineValue(QString value);
+
 // An INI file with the semantics of the Windows profile routines (private-profile rules):
 // the file is read afresh on every call, nothing is cached, and every write replaces the file
-// atomically. Reading never fails; a refused write throws Error("Unable to write to <path>").
+// so that readers never find it empty (see replaceFileContent). Reading never fails: anything
+// but a regular file within the size cap reads as missing (see readRegularFile). A refused
+// write throws Error("Unable to write to <path>").
 class IniFile
 {
 public:
     using Entries = std::vector<std::pair<QString, QString>>;
 
     explicit IniFile(QString fileName);
+    // The path's bytes as a directory listing gave them; the file name shown is their text.
+    explicit IniFile(QByteArray localPath);
 
     const QString& fileName() const { return m_fileName; }
 
@@ -29,6 +37,7 @@ public:
     void eraseSection(const QString& section);
 
 private:
+    QByteArray m_path;
     QString m_fileName;
 };
 

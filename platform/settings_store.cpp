@@ -24,7 +24,8 @@ SettingsAccess::~SettingsAccess() = default;
 namespace {
 
 // Creating the key means creating the file and the folders above it, as the registry creates
-// every missing key along the path.
+// every missing key along the path. The key is opened with full access, so a file the user
+// may read but not write does not count as opened: writes after a successful open must work.
 bool createStoreFile(const QString& fileName)
 {
     const QFileInfo info(fileName);
@@ -32,10 +33,10 @@ bool createStoreFile(const QString& fileName)
         return false;
     if (!QDir().mkpath(info.absolutePath()))
         return false;
-    if (info.exists())
-        return info.isFile() && info.isReadable();
+    if (info.exists() && !info.isFile())
+        return false;
     QFile file(fileName);
-    return file.open(QIODevice::WriteOnly | QIODevice::Append);
+    return file.open(QIODevice::ReadWrite | QIODevice::Append);
 }
 
 } // namespace
@@ -45,6 +46,8 @@ bool SettingsAccess::openKey()
     if (!createStoreFile(m_location.fileName))
         return false;
     m_settings = std::make_unique<QSettings>(m_location.fileName, QSettings::IniFormat);
+    // A folder that refuses new files still holds a writable file; update that in place.
+    m_settings->setAtomicSyncRequired(false);
     return true;
 }
 

@@ -1,7 +1,9 @@
 #include "playback/now_playing_log.h"
 
 #include "platform/ini_file.h"
+#include "platform/local_file.h"
 
+#include <QFile>
 #include <limits>
 
 namespace wavelark {
@@ -18,6 +20,11 @@ QString twoDigits(qint32 value)
 }
 
 } // namespace
+
+void removeStrayLogTemporaries(const QString& appPath)
+{
+    removeStrayTemporaries(QFile::encodeName(appPath), QFile::encodeName(NowPlayingKeys::FileName));
+}
 
 QString formatTimeOnline(qint32 timeOnline)
 {

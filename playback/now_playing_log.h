@@ -13,6 +13,10 @@ inline const QString Url = QStringLiteral("RadiostationURL");
 inline const QString TimeOnline = QStringLiteral("RadiostationTimeOnline");
 } // namespace NowPlayingKeys
 
+// Removes the temporaries "CurrentPlaying.log.XXXXXX" that a write of the log left behind in
+// the program folder when the program was killed in the middle of it.
+void removeStrayLogTemporaries(const QString& appPath);
+
 // "nn:ss" below an hour, "hh:nn:ss" from then on; the hours are those of the day.
 QString formatTimeOnline(qint32 timeOnline);
 

@@ -1,5 +1,7 @@
 #include "stations/find_file.h"
 
+#include "platform/locale_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,22 +26,30 @@ using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
 struct Entry
 {
-    QString name;
+    QByteArray name;
     bool isDirectory;
 };
 
+bool isFolder(const QByteArray& path)
+{
+    struct stat info
+    {
+    };
+    return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 // The entries of a folder in the order the file system returns them, "." and ".." included.
-std::vector<Entry> listFolder(const QString& folder)
+std::vector<Entry> listFolder(const QByteArray& folder)
 {
     std::vector<Entry> entries;
-    DirHandle dir(opendir(QFile::encodeName(folder).constData()));
+    DirHandle dir(opendir(folder.constData()));
     if (!dir)
         return entries;
     while (const dirent* entry = readdir(dir.get())) {
-        const QString name = QFile::decodeName(entry->d_name);
+        const QByteArray name(entry->d_name);
         bool isDirectory = entry->d_type == DT_DIR;
         if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK)
-            isDirectory = QFileInfo(folder + name).isDir();
+            isDirectory = isFolder(folder + name);
         entries.push_back({name, isDirectory});
     }
     return entries;
@@ -48,7 +58,7 @@ std::vector<Entry> listFolder(const QString& folder)
 unsigned attributesOf(const Entry& entry)
 {
     unsigned bits = 0;
-    if (entry.name.startsWith(QLatin1Char('.')))
+    if (entry.name.startsWith('.'))
         bits |= HiddenBit;
     if (entry.isDirectory)
         bits |= DirectoryBit;
@@ -60,9 +70,9 @@ bool letThrough(const Entry& entry, unsigned mask)
     return (attributesOf(entry) & ExcludingBits & ~mask) == 0;
 }
 
-bool isDotEntry(const QString& name)
+bool isDotEntry(const QByteArray& name)
 {
-    return name == QLatin1String(".") || name == QLatin1String("..");
+    return name == "." || name == "..";
 }
 
 unsigned bitsOf(TFileAttrKind kind)
@@ -86,17 +96,7 @@ unsigned bitsOf(TFileAttrKind kind)
     return 0;
 }
 
-} // namespace
-
-unsigned attributeMask(const TFileAttr& attributes)
-{
-    unsigned mask = 0;
-    for (TFileAttrKind kind : attributes)
-        mask |= bitsOf(kind);
-    return mask;
-}
-
-bool matchesWildcard(QStringView name, QStringView mask)
+bool matchesCharacters(QStringView name, QStringView mask)
 {
     // Iterative matching with one backtrack point for the last "*": linear in practice.
     qsizetype n = 0, m = 0, starMask = -1, starName = 0;
@@ -120,6 +120,23 @@ bool matchesWildcard(QStringView name, QStringView mask)
     return m == mask.size();
 }
 
+} // namespace
+
+unsigned attributeMask(const TFileAttr& attributes)
+{
+    unsigned mask = 0;
+    for (TFileAttrKind kind : attributes)
+        mask |= bitsOf(kind);
+    return mask;
+}
+
+bool matchesWildcard(QStringView name, QStringView mask)
+{
+    if (mask.endsWith(QLatin1String(".*")) && matchesCharacters(name, mask.chopped(2)))
+        return true;
+    return matchesCharacters(name, mask);
+}
+
 TFindFile::TFindFile(QObject* owner) : QObject(owner)
 {
     setPath(QDir::currentPath());
@@ -132,29 +149,28 @@ void TFindFile::setPath(const QString& path)
     m_path = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-const QStringList& TFindFile::findFiles()
+const QByteArrayList& TFindFile::findFiles()
 {
     m_files.clear();
     std::set<std::pair<dev_t, ino_t>> visited;
-    searchFolder(m_path, visited);
+    searchFolder(QFile::encodeName(m_path), visited);
     return m_files;
 }
 
-void TFindFile::searchFolder(const QString& folder, std::set<std::pair<dev_t, ino_t>>& visited)
+void TFindFile::searchFolder(const QByteArray& folder, std::set<std::pair<dev_t, ino_t>>& visited)
 {
     // Links to folders are followed, but a folder already searched is never entered again, so
     // a link loop ends.
     struct stat info
     {
     };
-    if (stat(QFile::encodeName(folder).constData(), &info) != 0 ||
-        !visited.insert({info.st_dev, info.st_ino}).second)
+    if (stat(folder.constData(), &info) != 0 || !visited.insert({info.st_dev, info.st_ino}).second)
         return;
 
     const std::vector<Entry> entries = listFolder(folder);
     const unsigned mask = attributeMask(m_fileAttr);
     for (const Entry& entry : entries) {
-        if (!isDotEntry(entry.name) && matchesWildcard(entry.name, m_fileMask) &&
+        if (!isDotEntry(entry.name) && matchesWildcard(decodeLocalText(entry.name), m_fileMask) &&
             letThrough(entry, mask))
             m_files.append(folder + entry.name);
     }
@@ -162,7 +178,7 @@ void TFindFile::searchFolder(const QString& folder, std::set<std::pair<dev_t, in
         return;
     for (const Entry& entry : entries) {
         if (entry.isDirectory && !isDotEntry(entry.name) && letThrough(entry, DirectoryBit))
-            searchFolder(folder + entry.name + QLatin1Char('/'), visited);
+            searchFolder(folder + entry.name + '/', visited);
     }
 }
 

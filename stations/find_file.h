@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <set>
 
 namespace wavelark {
@@ -41,20 +41,23 @@ public:
     const QString& fileMask() const { return m_fileMask; }
     void setFileMask(const QString& mask) { m_fileMask = mask; }
 
-    // Empties and refills the same list on every search; callers copy the rows at once.
-    const QStringList& findFiles();
+    // Empties and refills the same list on every search; callers copy the rows at once. Each
+    // row is the folder's path followed by the entry's name, in the bytes the directory gave:
+    // a name need not be valid UTF-8, and text made of it would no longer name the file.
+    const QByteArrayList& findFiles();
 
 private:
-    void searchFolder(const QString& folder, std::set<std::pair<dev_t, ino_t>>& visited);
+    void searchFolder(const QByteArray& folder, std::set<std::pair<dev_t, ino_t>>& visited);
 
     TFileAttr m_fileAttr{TFileAttrKind::ffaAnyFile};
     bool m_inSubFolders = false;
     QString m_path;
     QString m_fileMask = QStringLiteral("*.*");
-    QStringList m_files;
+    QByteArrayList m_files;
 };
 
-// "*" matches any run of characters, "?" one character; case is ignored.
+// "*" matches any run of characters, "?" one character; case is ignored. As on Windows, a
+// mask ending in ".*" also matches the names without an extension, so "*.*" matches them all.
 bool matchesWildcard(QStringView name, QStringView mask);
 
 } // namespace wavelark

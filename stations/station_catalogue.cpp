@@ -1,10 +1,12 @@
 #include "stations/station_catalogue.h"
 
+#include "platform/locale_text.h"
 #include "stations/find_file.h"
 #include "stations/station_file.h"
 
 #include <QCollator>
 #include <algorithm>
+#include <functional>
 #include <numeric>
 
 namespace wavelark {
@@ -21,38 +23,53 @@ QLocale collationLocale()
 
 } // namespace
 
-void sortStationTexts(QStringList& texts)
+namespace {
+
+// Sort keys make the collation cost linear in the rows instead of per comparison.
+template <typename List>
+void sortByText(List& rows, const std::function<QString(qsizetype)>& textOf)
 {
-    // Sort keys make the collation cost linear in the rows instead of per comparison.
     QCollator collator(collationLocale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(texts.size());
-    for (const QString& text : std::as_const(texts))
-        keys.push_back(collator.sortKey(text));
-    std::vector<qsizetype> order(texts.size());
+    keys.reserve(rows.size());
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        keys.push_back(collator.sortKey(textOf(i)));
+    std::vector<qsizetype> order(rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
                      [&](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
-    QStringList sorted;
-    sorted.reserve(texts.size());
+    List sorted;
+    sorted.reserve(rows.size());
     for (qsizetype index : order)
-        sorted.append(texts[index]);
-    texts = std::move(sorted);
+        sorted.append(rows[index]);
+    rows = std::move(sorted);
+}
+
+} // namespace
+
+void sortStationTexts(QStringList& texts)
+{
+    sortByText(texts, [&](qsizetype i) { return texts[i]; });
+}
+
+void sortStationPaths(QByteArrayList& paths)
+{
+    sortByText(paths, [&](qsizetype i) { return decodeLocalText(paths[i]); });
 }
 
 void StationCatalogue::scan(TFindFile& finder)
 {
     m_files = finder.findFiles();
-    sortStationTexts(m_files);
+    sortStationPaths(m_files);
     m_names.clear();
     m_names.reserve(m_files.size());
-    for (const QString& file : std::as_const(m_files))
+    for (const QByteArray& file : std::as_const(m_files))
         m_names.append(readStationKey(file, StationKeys::Name));
     sortStationTexts(m_names);
 }
 
-std::optional<QString> StationCatalogue::stationAt(int nameRow) const
+std::optional<QByteArray> StationCatalogue::stationAt(int nameRow) const
 {
     if (nameRow < 0 || nameRow >= m_files.size())
         return std::nullopt;

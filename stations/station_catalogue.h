@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -19,18 +20,22 @@ public:
     void scan(TFindFile& finder);
 
     const QStringList& names() const { return m_names; }
-    const QStringList& files() const { return m_files; }
+    // Each path in the bytes the finder gave, so that a name that is not valid UTF-8 still
+    // names its file; sorted by its text.
+    const QByteArrayList& files() const { return m_files; }
 
     // The selection mapping: the file in the same row as the selected name (-1: none).
-    std::optional<QString> stationAt(int nameRow) const;
+    std::optional<QByteArray> stationAt(int nameRow) const;
 
 private:
     QStringList m_names;
-    QStringList m_files;
+    QByteArrayList m_files;
 };
 
 // The one ordering of both lists: alphabetical in the user's locale, ignoring case. Rows that
 // compare equal keep the order they were found in.
 void sortStationTexts(QStringList& texts);
+// The same order for paths, by their text.
+void sortStationPaths(QByteArrayList& paths);
 
 } // namespace wavelark

@@ -4,12 +4,12 @@
 
 namespace wavelark {
 
-QString readStationKey(const QString& stationFile, const QString& key)
+QString readStationKey(const QByteArray& stationFile, const QString& key)
 {
     return IniFile(stationFile).readString(StationKeys::Section, key, QString());
 }
 
-void writeStationKey(const QString& stationFile, const QString& key, const QString& value)
+void writeStationKey(const QByteArray& stationFile, const QString& key, const QString& value)
 {
     IniFile(stationFile).writeString(StationKeys::Section, key, value);
 }

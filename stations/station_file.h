@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace wavelark {
@@ -14,9 +15,10 @@ inline const QString HighUrl = QStringLiteral("HighURL");
 
 inline const QString StationExtension = QStringLiteral(".station");
 
+// A station file's path is kept in the bytes the folder listing gave (see TFindFile).
 // Reading never fails: a missing file, section or key reads as the empty text.
-QString readStationKey(const QString& stationFile, const QString& key);
+QString readStationKey(const QByteArray& stationFile, const QString& key);
 // Throws Error("Unable to write to <path>") when the write is refused.
-void writeStationKey(const QString& stationFile, const QString& key, const QString& value);
+void writeStationKey(const QByteArray& stationFile, const QString& key, const QString& value);
 
 } // namespace wavelark

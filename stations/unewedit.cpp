@@ -1,6 +1,8 @@
 #include "stations/unewedit.h"
 
 #include "platform/handler_guard.h"
+#include "platform/ini_file.h"
+#include "platform/locale_text.h"
 #include "platform/ui/window_style.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
@@ -47,15 +49,20 @@ void renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
 }
 
 // Names the station file after its channel, inside the program folder only: a text that
-// would reach another folder, or that a file name cannot hold, leaves the name as it was.
-void renameAfterChannel(const QString& stationFile, const QString& folder, const QString& channel)
+// would reach another folder, or that a file name cannot hold, leaves the name as it was. The
+// name takes the channel as its Name key is written, on one line.
+void renameAfterChannel(const QByteArray& stationFile, const QString& folder,
+                        const QString& channel)
 {
     if (channel.contains(QLatin1Char('/')) || channel.contains(QLatin1Char('\\')) ||
         channel.contains(QChar::Null))
         return;
-    const QString target = folder + channel + StationExtension;
-    if (target != stationFile)
-        renameWithoutReplacing(QFile::encodeName(stationFile), QFile::encodeName(target));
+    const QString name = singleLineValue(channel) + StationExtension;
+    // A name from a Windows archive that already reads as the channel keeps its bytes.
+    const QByteArray oldName = stationFile.sliced(stationFile.lastIndexOf('/') + 1);
+    if (decodeLocalText(oldName) == name)
+        return;
+    renameWithoutReplacing(stationFile, QFile::encodeName(folder + name));
 }
 
 } // namespace
@@ -121,7 +128,7 @@ void TNewEdit::clearFields()
     ui->High->clear();
 }
 
-std::optional<QString> TNewEdit::selectedStation() const
+std::optional<QByteArray> TNewEdit::selectedStation() const
 {
     return m_catalogue->stationAt(m_stationList->selectedRow());
 }
@@ -135,7 +142,7 @@ void TNewEdit::Button4Click()
 
 void TNewEdit::RadiostationsClick()
 {
-    const std::optional<QString> station = selectedStation();
+    const std::optional<QByteArray> station = selectedStation();
     if (!station)
         return;
     ui->Channel->setText(readStationKey(*station, StationKeys::Name));
@@ -145,7 +152,7 @@ void TNewEdit::RadiostationsClick()
 
 void TNewEdit::Button9Click()
 {
-    const QString file = AppPath + NewStationName + StationExtension;
+    const QByteArray file = QFile::encodeName(AppPath + NewStationName + StationExtension);
     writeStationKey(file, StationKeys::Name, NewStationName);
     writeStationKey(file, StationKeys::LowUrl, NewStationUrl);
     writeStationKey(file, StationKeys::HighUrl, NewStationUrl);
@@ -154,17 +161,17 @@ void TNewEdit::Button9Click()
 
 void TNewEdit::Button1Click()
 {
-    const std::optional<QString> station = selectedStation();
+    const std::optional<QByteArray> station = selectedStation();
     if (!station)
         return;
     // A folder of that name, or a file already gone, stays as it is; the scan shows the truth.
-    QFile::remove(*station);
+    ::unlink(station->constData());
     Button4Click();
 }
 
 void TNewEdit::Button2Click()
 {
-    const std::optional<QString> station = selectedStation();
+    const std::optional<QByteArray> station = selectedStation();
     if (!station)
         return;
     const QString channel = ui->Channel->text();

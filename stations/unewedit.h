@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <memory>
 #include <optional>
@@ -49,7 +50,7 @@ private:
     void FormCreate(const QString& executablePath);
     void connectButtons();
     void clearFields();
-    std::optional<QString> selectedStation() const;
+    std::optional<QByteArray> selectedStation() const;
 
     std::unique_ptr<Ui::TNewEdit> ui;
     std::unique_ptr<StationCatalogue> m_catalogue;

@@ -11,7 +11,10 @@
 #include <cstdio>
 #include <curl/curl.h>
 #include <exception>
+#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace wavelark {
 
@@ -67,12 +70,26 @@ public:
 
     bool isCreated() const { return m_file != nullptr; }
 
+    // Opening a FIFO for writing would wait for a reader: the check would never end.
     void create()
     {
-        m_file.reset(std::fopen(QFile::encodeName(m_fileName).constData(), "wb"));
+        const int fd = ::open(QFile::encodeName(m_fileName).constData(),
+                              O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+        const int error = fd < 0 ? errno : 0;
+        struct stat info
+        {
+        };
+        if (fd >= 0 && (::fstat(fd, &info) != 0 || S_ISFIFO(info.st_mode) ||
+                        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
+            ::close(fd);
+        } else if (fd >= 0) {
+            m_file.reset(::fdopen(fd, "wb"));
+            if (!m_file)
+                ::close(fd);
+        }
         if (!m_file)
             throw Error(
-                fileErrorText(errno, QStringLiteral("Cannot create file %1").arg(m_fileName)));
+                fileErrorText(error, QStringLiteral("Cannot create file %1").arg(m_fileName)));
     }
 
     void write(const char* data, size_t size)

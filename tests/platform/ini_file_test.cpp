@@ -1,5 +1,6 @@
 #include "platform/error.h"
 #include "platform/ini_file.h"
+#include "platform/local_file.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDateTime>
@@ -170,12 +171,79 @@ TEST(ReadStringFile, MissingFileGivesTheDefault)
     EXPECT_EQ(IniFile(u""_s).readString(u"W"_s, u"K"_s, u"d"_s), u"d"_s);
 }
 
-TEST(ReadStringFile, DirectoryGivesTheDefault)
+// ---- What is read as a file ------------------------------------------------------------------
+
+QByteArray localPath(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+void makeLink(const QString& target, const QString& link)
+{
+    ASSERT_EQ(symlink(localPath(target).constData(), localPath(link).constData()), 0);
+}
+
+// A station with its keys, then filler up to the size: the keys come first, so only the cap
+// can hide them.
+void makeBigStation(const QString& path, qint64 size)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(station), station.size());
+    // A hole does not take the space it stands for.
+    ASSERT_TRUE(file.resize(size));
+}
+
+struct EntryCase
+{
+    const char* name;
+    std::function<void(const QString& path)> make;
+    QString expected;
+};
+
+class ReadEntry : public testing::TestWithParam<EntryCase>
+{
+};
+
+// Nothing read may block or run on without end: a FIFO would wait for a writer forever, a
+// device would give bytes forever. Only a regular file up to the cap counts.
+TEST_P(ReadEntry, OnlyARegularFileUpToTheCapIsRead)
 {
     test::TempFolder folder;
-    folder.makeFolder(u"dir.ini"_s);
-    EXPECT_EQ(IniFile(folder.filePath(u"dir.ini"_s)).readString(u"W"_s, u"K"_s, u"d"_s), u"d"_s);
+    const QString path = folder.filePath(u"x.station"_s);
+    GetParam().make(path);
+    EXPECT_EQ(IniFile(path).readString(u"Wavelark"_s, u"Name"_s, u"?"_s), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReadEntry,
+    testing::Values(
+        EntryCase{"Fifo", [](const QString& path) { ASSERT_EQ(mkfifo(localPath(path), 0644), 0); },
+                  u"?"_s},
+        EntryCase{"LinkToFifo",
+                  [](const QString& path) {
+                      ASSERT_EQ(mkfifo(localPath(path + u".fifo"_s), 0644), 0);
+                      makeLink(path + u".fifo"_s, path);
+                  },
+                  u"?"_s},
+        EntryCase{"LinkToDevZero", [](const QString& path) { makeLink(u"/dev/zero"_s, path); },
+                  u"?"_s},
+        EntryCase{"LinkToDevUrandom",
+                  [](const QString& path) { makeLink(u"/dev/urandom"_s, path); }, u"?"_s},
+        EntryCase{"Folder", [](const QString& path) { QDir().mkpath(path); }, u"?"_s},
+        EntryCase{"DanglingLink", [](const QString& path) { makeLink(path + u".gone"_s, path); },
+                  u"?"_s},
+        EntryCase{"LinkToFile",
+                  [](const QString& path) {
+                      makeBigStation(path + u".real"_s, station.size());
+                      makeLink(path + u".real"_s, path);
+                  },
+                  u"Jazz"_s},
+        EntryCase{"TenMegabytes",
+                  [](const QString& path) { makeBigStation(path, 10 * 1024 * 1024); }, u"Jazz"_s},
+        EntryCase{"OverTheCap", [](const QString& path) { makeBigStation(path, MaxReadBytes + 1); },
+                  u"?"_s}),
+    [](const auto& info) { return caseName(info.param.name); });
 
 // Ten megabytes of random bytes: no section to find, but every byte gets scanned.
 TEST(ReadStringFile, JunkFileGivesTheDefault)

@@ -3,8 +3,13 @@
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
+#include <QFile>
 #include <QSettings>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace wavelark;
 using wavelark::test::TempFolder;
@@ -91,3 +96,74 @@ TEST(SettingsStore, GarbageFileStillOpensAndTakesWrites)
     ASSERT_TRUE(later.openKey());
     EXPECT_EQ(later.readString("Volume"), "30");
 }
+
+namespace {
+
+struct RightsCase
+{
+    const char* name;
+    mode_t folderMode;
+    std::optional<mode_t> fileMode; // none: no settings file yet
+    const char* outcome;
+};
+
+void PrintTo(const RightsCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class SettingsStoreRights : public testing::TestWithParam<RightsCase>
+{
+};
+
+// Root may write anything, so the access runs as nobody, in a child process.
+void becomeNobody()
+{
+    constexpr uid_t Nobody = 65534;
+    if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+        _exit(2);
+}
+
+QString outcomeOf(const SettingsLocation& location)
+{
+    SettingsAccess access(location);
+    const bool opened = access.openKey();
+    const QString volume = access.readString("Volume");
+    const bool written = errorOf([&] { access.writeString("Volume", "50"); }).isEmpty();
+    return QString("opened %1, Volume '%2', write %3")
+        .arg(opened)
+        .arg(volume, written ? "done" : "refused");
+}
+
+} // namespace
+
+// The key is opened with full access: opened means that writes will work.
+TEST_P(SettingsStoreRights, OpenedOnlyWhenTheUserMayWrite)
+{
+    TempFolder config;
+    const QString fileName = config.filePath("Wavelark.conf");
+    if (GetParam().fileMode) {
+        config.write("Wavelark.conf", "[General]\nVolume=70\n");
+        ::chmod(QFile::encodeName(fileName).constData(), *GetParam().fileMode);
+    }
+    ::chmod(QFile::encodeName(config.path()).constData(), GetParam().folderMode);
+    EXPECT_EXIT(
+        {
+            becomeNobody();
+            std::fputs(qPrintable(outcomeOf({fileName})), stderr);
+            std::fflush(stderr);
+            _exit(0);
+        },
+        testing::ExitedWithCode(0), GetParam().outcome);
+    ::chmod(QFile::encodeName(config.path()).constData(), 0700);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsStoreRights,
+    testing::Values(RightsCase{"WritableFile", 0777, 0666, "^opened 1, Volume '70', write done$"},
+                    RightsCase{"ReadOnlyFile", 0777, 0644, "^opened 0, Volume '', write refused$"},
+                    RightsCase{"FolderRefusesNewFilesButTheFileIsWritable", 0555, 0666,
+                               "^opened 1, Volume '70', write done$"},
+                    RightsCase{"NoFileInAFolderThatRefusesNewFiles", 0555, std::nullopt,
+                               "^opened 0, Volume '', write refused$"}),
+    [](const testing::TestParamInfo<RightsCase>& info) { return info.param.name; });

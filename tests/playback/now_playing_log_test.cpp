@@ -3,8 +3,16 @@
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
+#include <QDir>
+#include <csignal>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace wavelark;
 using wavelark::test::TempFolder;
@@ -84,4 +92,138 @@ TEST(NowPlayingLog, RefusedWriteNamesTheFile)
     } catch (const Error& error) {
         EXPECT_EQ(error.message(), "Unable to write to " + path);
     }
+}
+
+TEST(NowPlayingLog, StrayTemporariesOfItsWritesGoAndNothingElse)
+{
+    TempFolder folder;
+    const QStringList strays{"CurrentPlaying.log.Ab12Cd", "CurrentPlaying.log.qwerty"};
+    const QStringList kept{
+        "CurrentPlaying.log",        "CurrentPlaying.log.bak", "CurrentPlaying.log.Ab12Cd7",
+        "CurrentPlaying.log.Ab-2Cd", "Jazz.station",           "Jazz.station.Ab12Cd"};
+    for (const QString& name : strays + kept)
+        folder.write(name, "x");
+    folder.makeFolder("CurrentPlaying.log.Folder");
+    removeStrayLogTemporaries(folder.slashed());
+    QStringList expected = kept + QStringList{"CurrentPlaying.log.Folder"};
+    expected.sort();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
+              expected);
+}
+
+namespace {
+
+const QByteArray Url = "http://127.0.0.1/stream";
+
+// Written over in place, the log may show a reader a mix of old and new bytes for a moment,
+// but never less than the shorter of the two.
+bool isWhole(const QByteArray& bytes)
+{
+    const QByteArray shortest = "[Status]\r\nRadiostationTimeOnline=00:00\r\n"
+                                "RadiostationName=Jazz\r\nRadiostationURL=" +
+                                Url + "\r\n";
+    return bytes.startsWith("[Status]\r\nRadiostationTimeOnline=") &&
+           bytes.size() >= shortest.size();
+}
+
+// A program folder that refuses new files while the log in it is writable, so that the log
+// is updated in place. Root may create files anywhere, so the writer then runs as nobody.
+class LogInAClosedFolder : public testing::Test
+{
+protected:
+    LogInAClosedFolder()
+    {
+        NowPlayingLog(logPath()).reset(NowPlayingLog::ResetOrder::TimeFirst);
+        NowPlayingLog(logPath()).write("Jazz", Url, "--:--");
+        ::chmod(local(logPath()).constData(), 0666);
+        ::chmod(local(folder.path()).constData(), 0555);
+        ::stat(local(logPath()).constData(), &m_before);
+    }
+    ~LogInAClosedFolder() override { ::chmod(local(folder.path()).constData(), 0700); }
+
+    static QByteArray local(const QString& path) { return QFile::encodeName(path); }
+    QString logPath() const { return folder.filePath("CurrentPlaying.log"); }
+    // Read to the end, as the file is at one moment. QFile::readAll would stop at the size it
+    // looked up before reading, which a growing write may since have passed.
+    QByteArray log() const
+    {
+        QByteArray bytes;
+        const int fd = ::open(local(logPath()).constData(), O_RDONLY);
+        char buffer[4096];
+        for (ssize_t count; (count = ::read(fd, buffer, sizeof buffer)) > 0;)
+            bytes.append(buffer, count);
+        ::close(fd);
+        return bytes;
+    }
+
+    pid_t startWriter(const char* writes) const
+    {
+        const QByteArray path = local(logPath());
+        char* const argv[] = {const_cast<char*>(LOG_WRITER), const_cast<char*>(path.constData()),
+                              const_cast<char*>(writes), const_cast<char*>("--as-nobody"), nullptr};
+        pid_t pid = 0;
+        EXPECT_EQ(posix_spawn(&pid, LOG_WRITER, nullptr, nullptr, argv, environ), 0);
+        return pid;
+    }
+
+    // The writes took the in-place way: same file, no temporaries beside it.
+    void expectUpdatedInPlace() const
+    {
+        struct stat after
+        {
+        };
+        ::stat(local(logPath()).constData(), &after);
+        EXPECT_EQ(after.st_ino, m_before.st_ino);
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{"CurrentPlaying.log"});
+    }
+
+    TempFolder folder;
+
+private:
+    struct stat m_before
+    {
+    };
+};
+
+} // namespace
+
+TEST_F(LogInAClosedFolder, AReaderNeverFindsItEmptyOrCut)
+{
+    const pid_t writer = startWriter("3000");
+    int reads = 0;
+    QByteArrayList broken;
+    int status = 0;
+    while (waitpid(writer, &status, WNOHANG) == 0) {
+        const QByteArray bytes = log();
+        ++reads;
+        if (!isWhole(bytes))
+            broken.append(bytes);
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(broken.isEmpty()) << broken.size() << " of " << reads
+                                  << " reads broken, first: " << broken.value(0).toStdString();
+    EXPECT_TRUE(isWhole(log()));
+    expectUpdatedInPlace();
+}
+
+TEST_F(LogInAClosedFolder, AKillDuringWritesNeverLeavesItEmptyOrCut)
+{
+    std::mt19937 random(20060101);
+    for (int round = 0; round < 100; ++round) {
+        const QByteArray before = log();
+        const pid_t writer = startWriter("0");
+        // Once the writer has begun, kill it at some moment within its next few writes.
+        bool ended = false;
+        while (log() == before && !ended)
+            ended = waitpid(writer, nullptr, WNOHANG) != 0;
+        ASSERT_FALSE(ended) << "the writer failed";
+        ::usleep(std::uniform_int_distribution<useconds_t>(0, 2000)(random));
+        ::kill(writer, SIGKILL);
+        ::waitpid(writer, nullptr, 0);
+        const QByteArray bytes = log();
+        ASSERT_TRUE(isWhole(bytes)) << "round " << round << ": " << bytes.toStdString();
+    }
+    expectUpdatedInPlace();
 }

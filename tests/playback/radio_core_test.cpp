@@ -159,4 +159,15 @@ TEST_F(RadioCoreTest, LogIsWrittenOnlyWhenItsContentChanges)
         << "a program that goes on after the close query fills the log again";
 }
 
+TEST(RadioCoreStart, RemovesTemporariesOfLogWritesKilledInAnEarlierRun)
+{
+    TempFolder folder;
+    folder.write("CurrentPlaying.log.Ab3xYz", "[Status]\r\nRadio");
+    folder.write("Jazz.station", stationBytes("Jazz", "", ""));
+    FakePlayer player;
+    RadioCore radio(ProgramContext{folder.filePath("wavelark"), SettingsLocation{}}, player);
+    EXPECT_FALSE(QFile::exists(folder.filePath("CurrentPlaying.log.Ab3xYz")));
+    EXPECT_TRUE(QFile::exists(folder.filePath("Jazz.station")));
+}
+
 } // namespace

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <dirent.h>
 #include <gtest/gtest.h>
 
 using namespace wavelark;
@@ -88,7 +89,7 @@ protected:
     }
     QStringList keys(const QString& fileName) const
     {
-        const QString file = folder.filePath(fileName);
+        const QByteArray file = QFile::encodeName(folder.filePath(fileName));
         return {readStationKey(file, StationKeys::Name), readStationKey(file, StationKeys::HighUrl),
                 readStationKey(file, StationKeys::LowUrl)};
     }
@@ -253,6 +254,57 @@ TEST_F(ChannelManagerTest, SaveWithUnchangedFieldsNamesTheFileAfterItsName)
     EXPECT_EQ(stationFiles(), QStringList({"Alpha.station"}));
     EXPECT_EQ(keys("Alpha.station"),
               QStringList({"Alpha", "http://high/Alpha", "http://low/Alpha"}));
+}
+
+TEST_F(ChannelManagerTest, LineBreaksInTheChannelBecomeBlanksInTheFileNameAsInItsName)
+{
+    create();
+    click("Button9");
+    clickRow(0);
+    control<QLineEdit>("Channel").setText("New\r\nWave");
+    ASSERT_EQ(field("Channel"), "New\r\nWave");
+    click("Button2");
+    EXPECT_EQ(stationFiles(), QStringList({"New  Wave.station"}));
+    EXPECT_EQ(keys("New  Wave.station").first(), "New  Wave");
+    clickRow(0);
+    click("Button2");
+    EXPECT_EQ(stationFiles(), QStringList({"New  Wave.station"}));
+}
+
+// Unpacked from an archive made on Windows: name and text in Windows-1252.
+TEST_F(ChannelManagerTest, StationWithAWindowsFileNameIsReadSavedAndDeletedUnderThatName)
+{
+    const QByteArray path = folder.writeNamed("Radio Fran\xe7"
+                                              "aise.station",
+                                              "[Wavelark]\r\nName=Radio Fran\xe7"
+                                              "aise\r\nLowURL=http://low/rf\r\n"
+                                              "HighURL=http://high/rf\r\n");
+    // QDir cannot look at a name it cannot decode, so the folder is listed here by hand.
+    const auto entries = [this] {
+        int count = 0;
+        DIR* dir = opendir(QFile::encodeName(folder.path()).constData());
+        while (const dirent* entry = readdir(dir))
+            count += entry->d_name[0] != '.';
+        closedir(dir);
+        return count;
+    };
+    create();
+    EXPECT_EQ(rows(), QStringList({"Radio Française"}));
+    clickRow(0);
+    EXPECT_EQ(fields(), QStringList({"Radio Française", "http://high/rf", "http://low/rf"}));
+
+    type("High", "http://high/new");
+    click("Button2");
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(readStationKey(path, StationKeys::HighUrl), "http://high/new");
+    EXPECT_EQ(readStationKey(path, StationKeys::Name), "Radio Française");
+    EXPECT_EQ(rows(), QStringList({"Radio Française"}));
+
+    clickRow(0);
+    click("Button1");
+    EXPECT_EQ(entries(), 0);
+    EXPECT_TRUE(rows().isEmpty());
+    EXPECT_TRUE(boxes.errors.isEmpty());
 }
 
 TEST_F(ChannelManagerTest, SaveRecreatesAVanishedFileAndDeleteOfOneDoesNothing)

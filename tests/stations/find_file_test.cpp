@@ -12,10 +12,18 @@ using wavelark::test::TempFolder;
 
 namespace {
 
-QSet<QString> relativeNames(const QStringList& paths, const QString& folder)
+QStringList texts(const QByteArrayList& paths)
+{
+    QStringList texts;
+    for (const QByteArray& path : paths)
+        texts.append(QFile::decodeName(path));
+    return texts;
+}
+
+QSet<QString> relativeNames(const QByteArrayList& paths, const QString& folder)
 {
     QSet<QString> names;
-    for (const QString& path : paths)
+    for (const QString& path : texts(paths))
         names.insert(path.mid(folder.size()));
     return names;
 }
@@ -39,8 +47,12 @@ TEST(Wildcard, MatchesLikeTheDirectorySearch)
         {"a.lang", "*.lang", true},
         {"ab", "a?", true},
         {"a", "a?", false},
-        {"anything", "*.*", false},
+        {"anything", "*.*", true},
         {"x.y", "*.*", true},
+        {"", "*.*", true},
+        {"abc", "abc.*", true},
+        {"abc.d", "abc.*", true},
+        {"abcd", "abc.*", false},
         {"a*b", "a*b", true},
         {"aXXbXXb", "a*b", true},
         {"Ünïcode.station", "ünÏcode.*", true},
@@ -117,7 +129,7 @@ TEST_F(FindFileFolder, EmptyAttributeSetLeavesOutHiddenEntriesAndFolders)
 TEST_F(FindFileFolder, SubfoldersComeAfterTheTopFolderAndHiddenOnesAreSkipped)
 {
     finder.setInSubFolders(true);
-    const QStringList found = finder.findFiles();
+    const QStringList found = texts(finder.findFiles());
     ASSERT_EQ(found.size(), 5);
     EXPECT_EQ(found.last(), folder.slashed() + "sub/deep.station");
     EXPECT_FALSE(found.join('\n').contains("hidden-folder"));
@@ -129,17 +141,30 @@ TEST_F(FindFileFolder, SymlinkLoopEnds)
                       QFile::encodeName(folder.filePath("sub/loop")).constData()),
               0);
     finder.setInSubFolders(true);
-    const QStringList found = finder.findFiles();
+    const QStringList found = texts(finder.findFiles());
     EXPECT_EQ(found.filter("deep.station").size(), 1);
 }
 
 TEST_F(FindFileFolder, EverySearchRefillsTheSameList)
 {
-    const QStringList* first = &finder.findFiles();
+    const QByteArrayList* first = &finder.findFiles();
     QFile::remove(folder.filePath("Alpha.station"));
-    const QStringList* second = &finder.findFiles();
+    const QByteArrayList* second = &finder.findFiles();
     EXPECT_EQ(first, second);
     EXPECT_EQ(second->size(), 3);
+}
+
+// Unpacked from an archive made on Windows: the name is Windows-1252, not UTF-8.
+TEST(FindFile, KeepsTheBytesOfANameThatIsNotUtf8)
+{
+    TempFolder folder;
+    const QByteArray path = folder.writeNamed("Radio Fran\xe7"
+                                              "aise.station",
+                                              {});
+    TFindFile finder;
+    finder.setPath(folder.path());
+    finder.setFileMask("*.station");
+    EXPECT_EQ(finder.findFiles(), QByteArrayList{path});
 }
 
 TEST(FindFile, MissingFolderYieldsNothing)

@@ -3,6 +3,7 @@
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace wavelark;
@@ -39,8 +40,9 @@ struct Catalogue
 
     QString fileAt(int row) const
     {
-        const std::optional<QString> file = catalogue.stationAt(row);
-        return file ? file->mid(folder.slashed().size()) : QStringLiteral("<none>");
+        const std::optional<QByteArray> file = catalogue.stationAt(row);
+        return file ? QFile::decodeName(*file).mid(folder.slashed().size())
+                    : QStringLiteral("<none>");
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <stdexcept>
 
 namespace wavelark::test {
@@ -17,6 +18,17 @@ void TempFolder::write(const QString& name, const QByteArray& bytes) const
     QFile file(filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         throw std::runtime_error("cannot write test file " + name.toStdString());
+}
+
+QByteArray TempFolder::writeNamed(const QByteArray& name, const QByteArray& bytes) const
+{
+    const QByteArray path = QFile::encodeName(slashed()) + name;
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    const bool written =
+        file && std::fwrite(bytes.constData(), 1, bytes.size(), file) == size_t(bytes.size());
+    if (!file || std::fclose(file) != 0 || !written)
+        throw std::runtime_error("cannot write test file " + path.toStdString());
+    return path;
 }
 
 QByteArray TempFolder::read(const QString& name) const

@@ -18,6 +18,8 @@ public:
     QString filePath(const QString& name) const { return m_dir.filePath(name); }
 
     void write(const QString& name, const QByteArray& bytes) const;
+    // For names that are not text, such as Windows-1252 bytes; returns the file's path.
+    QByteArray writeNamed(const QByteArray& name, const QByteArray& bytes) const;
     QByteArray read(const QString& name) const;
     void makeFolder(const QString& name) const;
 

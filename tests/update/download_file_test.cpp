@@ -5,10 +5,12 @@
 #include "update/download_file.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <sys/stat.h>
 
 namespace wavelark {
 namespace {
@@ -186,6 +188,17 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const TempFolder& folder) {
                              return "Cannot create file " +
                                     folder.filePath("updates.update/updates.update");
+                         }},
+        // Opening a FIFO for writing would wait for a reader that never comes.
+        LocalFailureCase{"Fifo",
+                         [](const TempFolder& folder) {
+                             const QString path = folder.filePath("updates.update");
+                             QFile::remove(path);
+                             mkfifo(QFile::encodeName(path).constData(), 0644);
+                             return path;
+                         },
+                         [](const TempFolder& folder) {
+                             return "Cannot create file " + folder.filePath("updates.update");
                          }},
         LocalFailureCase{"DiskFull", [](const TempFolder&) { return QStringLiteral("/dev/full"); },
                          [](const TempFolder&) { return QStringLiteral("Disk full"); }}),
