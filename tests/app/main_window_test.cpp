@@ -414,8 +414,9 @@ TEST_F(MainWindowTest, ControlsSitWhereTheUserExpectsThem)
         const QWidget* widget = form.findChild<QWidget*>(c.name);
         ASSERT_NE(widget, nullptr) << c.name;
         EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(widget->property("text").toString(), c.text) << c.name;
+        }
     }
     EXPECT_EQ(form.findChild<QLabel*>("Status")->text(), "Ready");
     EXPECT_EQ(form.findChild<QWidget*>("Radiostations")->toolTip(),
