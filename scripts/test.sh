@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite with a private sound server
-# and a private D-Bus session. WAVELARK_SANITIZE=ON builds with address and UB sanitizers.
+# and a private D-Bus session. WAVELARK_SANITIZE=ON builds with address and UB sanitizers, whose
+# every report fails its test. Warnings are errors under CI (CI=true) or WAVELARK_WERROR=ON.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 sanitize=${WAVELARK_SANITIZE:-OFF}
+werror=${WAVELARK_WERROR:-$([ "${CI:-}" = true ] && echo ON || echo OFF)}
 build=build/test
 if [ "$sanitize" = ON ]; then
   build=build/sanitize
-  # GStreamer's and fontconfig's process-long caches read as leaks at exit; errors still fail.
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
+  source scripts/sanitizer-env.sh
 fi
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DWAVELARK_SANITIZE="$sanitize"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DWAVELARK_SANITIZE="$sanitize" \
+  -DWAVELARK_WERROR="$werror"
 cmake --build "$build" -j"$(nproc)"
 scripts/with-sound-server.sh dbus-run-session -- \
   ctest --test-dir "$build" --output-on-failure --timeout 300 -j"$(nproc)"

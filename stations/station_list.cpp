@@ -2,15 +2,15 @@
 
 #include "platform/handler_guard.h"
 
-#include <QEvent>
 #include <QListView>
+#include <QMouseEvent>
 #include <QStringListModel>
 
 namespace wavelark {
 
 StationList::StationList(QListView& list, int columns, std::function<void()> clicked)
-    : QObject(&list), m_list(list), m_model(new QStringListModel(this)),
-      m_clicked(std::move(clicked))
+    : QObject(&list), m_list(list), m_viewport(list.viewport()),
+      m_model(new QStringListModel(this)), m_clicked(std::move(clicked))
 {
     m_list.setModel(m_model);
     m_list.setSelectionMode(QAbstractItemView::SingleSelection);
@@ -18,14 +18,8 @@ StationList::StationList(QListView& list, int columns, std::function<void()> cli
     m_list.setGridSize(QSize(innerWidth / columns, 13));
     m_list.viewport()->installEventFilter(this);
     m_list.installEventFilter(this);
-    connect(&m_list, &QListView::clicked, this, [this] {
-        m_mousePressed = false;
-        runClicked();
-    });
-    connect(m_list.selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] {
-        if (!m_selectingByCode && !m_mousePressed)
-            runClicked();
-    });
+    connect(m_list.selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &StationList::selectionChanged);
 }
 
 void StationList::runClicked()
@@ -35,12 +29,39 @@ void StationList::runClicked()
 
 bool StationList::eventFilter(QObject* watched, QEvent* event)
 {
-    // The press moves the selection, the release is the click: the click alone runs the handler.
-    if (watched == m_list.viewport() && event->type() == QEvent::MouseButtonPress)
+    // A press moves the selection and a drag may move it further; what the mouse selected is
+    // tuned at the release, once. The second press of a double click is no new click.
+    const QEvent::Type type = event->type();
+    if (watched == m_viewport && type == QEvent::MouseButtonPress) {
         m_mousePressed = true;
-    else if (watched == &m_list && event->type() == QEvent::KeyPress)
+        m_movedByMouse = false;
+    } else if (watched == m_viewport && type == QEvent::MouseButtonRelease && m_mousePressed) {
+        mouseReleased(static_cast<QMouseEvent*>(event)->position().toPoint());
+    } else if (watched == &m_list && type == QEvent::KeyPress) {
+        // A release the list never saw (the mouse grabbed away) must not hold keys back.
         m_mousePressed = false;
+    }
     return QObject::eventFilter(watched, event);
+}
+
+void StationList::selectionChanged()
+{
+    if (m_selectingByCode)
+        return;
+    if (m_mousePressed)
+        m_movedByMouse = true;
+    else if (selectedRow() >= 0)
+        runClicked();
+}
+
+void StationList::mouseReleased(const QPoint& position)
+{
+    // The list view moves no selection on a release, so the selection here is the final one.
+    m_mousePressed = false;
+    const int row = selectedRow();
+    const bool clickOnSelected = row >= 0 && m_list.indexAt(position).row() == row;
+    if (row >= 0 && (m_movedByMouse || clickOnSelected))
+        runClicked();
 }
 
 void StationList::setNames(const QStringList& names)
@@ -54,9 +75,10 @@ void StationList::setNames(const QStringList& names)
 
 int StationList::selectedRow() const
 {
-    const QItemSelectionModel* selection = m_list.selectionModel();
-    const QModelIndex current = selection->currentIndex();
-    return current.isValid() && selection->isSelected(current) ? current.row() : -1;
+    // The selection, not the current row: the selection model reports a change of selection
+    // before it moves the current row.
+    const QModelIndexList selected = m_list.selectionModel()->selectedIndexes();
+    return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void StationList::selectRow(int row)

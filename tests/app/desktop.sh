@@ -1,13 +1,22 @@
 # Shared by the tests that run the program on a virtual display; sourced, not run.
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# Shows the program's own output too: a sanitizer report, for one, is only there.
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "${program_log:-}" ]; then
+    echo "--- program output:" >&2
+    cat "$program_log" >&2
+  fi
+  exit 1
+}
 
 # Starts the program of folder $1 with its output in $2/out.log and waits for its main window.
 # Sets program_pid and main_window.
 start_program() {
   local program=$1 work=$2
   unset QT_QPA_PLATFORM
-  "$program/wavelark" > "$work/out.log" 2>&1 &
+  program_log=$work/out.log
+  "$program/wavelark" > "$program_log" 2>&1 &
   program_pid=$!
   main_window=""
   for _ in $(seq 100); do
@@ -16,4 +25,15 @@ start_program() {
     sleep 0.1
   done
   fail "no main window appeared"
+}
+
+# Ends the program of window $1 and process $2 with its Exit button (129 x 33 at 16, 264) and
+# fails unless it ends with status 0; a sanitizer build checks for leaks on the way out.
+exit_program() {
+  local window=$1 pid=$2 status=0
+  xdotool mousemove --window "$window" 80 280 click 1
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "Exit did not end the program"
+  wait "$pid" || status=$?
+  [ "$status" = 0 ] || fail "the program ended with status $status"
 }

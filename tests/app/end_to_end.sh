@@ -17,11 +17,7 @@ inside_display() {
   grep -q "RadiostationName=Local Jazz" "$program/CurrentPlaying.log" || fail "start-up channel not in the log"
   grep -q "RadiostationURL=http://127.0.0.1:9/high" "$program/CurrentPlaying.log" || fail "no address in the log"
   import -window "$window" "$work/window.png" 2>/dev/null || true
-  # The Exit button: 129 x 33 at 16, 264.
-  xdotool mousemove --window "$window" 80 280 click 1
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "Exit did not end the program"
-  wait "$pid" || fail "the program ended with status $?"
+  exit_program "$window" "$pid"
 }
 
 if [ "${1:-}" = --inside-display ]; then

@@ -16,7 +16,9 @@ inside_display() {
   before=$(main_thread_switches "$pid")
   sleep "$seconds"
   after=$(main_thread_switches "$pid")
-  kill "$pid"; wait "$pid" || true
+  local status=0
+  kill "$pid"; wait "$pid" || status=$?
+  [ "$status" = 0 ] || fail "the program ended with status $status"
   echo "idle: $((after - before)) wake-ups of the main thread in $seconds s"
   [ $((after - before)) -lt "$seconds" ] || fail "the idle program woke $((after - before)) times in $seconds s"
 }

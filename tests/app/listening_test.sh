@@ -42,7 +42,7 @@ inside_display() {
   done
   louder_than 0.001 "$stopped" || fail "still heard after Stop (RMS $stopped)"
   grep -q $'^RadiostationName=\r$' "$program/CurrentPlaying.log" || fail "Stop did not blank the log"
-  kill "$pid"; wait "$pid" 2>/dev/null || true
+  exit_program "$window" "$pid"
 }
 
 if [ "${1:-}" = --inside-display ]; then
