@@ -75,6 +75,19 @@ TEST_P(AutostartQuoting, EntryIsValidAndStartsExactlyThisProgram)
     EXPECT_EQ(validateCode, 0) << validateOutput.toStdString();
     EXPECT_EQ(validateOutput, "") << validateOutput.toStdString();
 
+    // The installer writes its launcher entry, and the uninstaller recognises this program's
+    // autostart entry, with the same quoting.
+    const QString launcher = folder.filePath("launcher.desktop");
+    const auto [cmakeCode, cmakeOutput] =
+        run("cmake", {"-DEXECUTABLE=" + executable, "-DOUTPUT=" + launcher, "-P",
+                      WAVELARK_SOURCE_DIR "/desktop/launcher_entry.cmake"});
+    ASSERT_EQ(cmakeCode, 0) << cmakeOutput.toStdString();
+    QFile launcherFile(launcher);
+    ASSERT_TRUE(launcherFile.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(launcherFile.readAll())
+                    .split('\n')
+                    .contains("Exec=" + execValueFor(executable)));
+
     // GLib's launcher splits the Exec line as a session starting the entry does. It checks
     // that the program exists before it turns "%%" into "%", so it refuses an entry whose
     // program path holds a percent sign, although the entry follows the specification.
