@@ -31,6 +31,13 @@ QStringList sortedFinds(TFindFile& finder, const QString& folder)
     return found;
 }
 
+void fillRows(QComboBox& combo, const QString& firstRow, const QStringList& rows)
+{
+    combo.clear();
+    combo.addItem(firstRow);
+    combo.addItems(rows);
+}
+
 // Only a selected row's text counts, never text typed into the box.
 QString selectedText(const QComboBox& combo)
 {
@@ -109,13 +116,6 @@ void TOptions::FormCreate()
     FindFile1->setPath(AppPath);
     FindFile2->setPath(AppPath + QStringLiteral("Languages/"));
     Button4Click();
-}
-
-void TOptions::fillRows(QComboBox& combo, const QString& firstRow, const QStringList& rows)
-{
-    combo.clear();
-    combo.addItem(firstRow);
-    combo.addItems(rows);
 }
 
 void TOptions::Button4Click()

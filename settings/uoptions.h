@@ -7,8 +7,6 @@
 #include <QStringList>
 #include <memory>
 
-class QComboBox;
-
 namespace Ui {
 class TOptions;
 }
@@ -56,7 +54,6 @@ private:
     void FormCreate();
     void connectButtons();
     void storeSettings();
-    void fillRows(QComboBox& combo, const QString& firstRow, const QStringList& rows);
 
     std::unique_ptr<Ui::TOptions> ui;
     QString m_executablePath;
