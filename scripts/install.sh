@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs Wavelark for the current user, without root: the program folder
+# $XDG_DATA_HOME/wavelark (by default ~/.local/share/wavelark) with the executable and, on the
+# first install only, the sample stations; the launcher entry quillmoor-wavelark.desktop in the
+# applications menu; the icon in the hicolor sizes. A reinstall replaces the executable and
+# keeps the station files as they are. scripts/uninstall.sh takes it all away again.
+# Usage: scripts/install.sh [--executable <built wavelark>]
+#   Without --executable it installs what is missing and builds a Release build first.
+set -euo pipefail
+source_dir=$(cd "$(dirname "$0")/.." && pwd)
+executable=""
+while [ $# -gt 0 ]; do
+  case $1 in
+    --executable) executable=$2; shift 2 ;;
+    *) sed -n '2,9s/^# \{0,1\}//p' "$0" >&2; exit 2 ;;
+  esac
+done
+if [ -z "$executable" ]; then
+  "$source_dir/scripts/install-deps.sh" run
+  cmake -S "$source_dir" -B "$source_dir/build/release" -DCMAKE_BUILD_TYPE=Release -DWAVELARK_TESTS=OFF
+  cmake --build "$source_dir/build/release" -j"$(nproc)" --target wavelark
+  executable="$source_dir/build/release/app/wavelark"
+fi
+[ -x "$executable" ] || { echo "no executable at $executable" >&2; exit 1; }
+
+data=${XDG_DATA_HOME:-$HOME/.local/share}
+data=${data%/}
+program="$data/wavelark"
+first_install=yes
+[ -d "$program" ] && first_install=no
+mkdir -p "$program"
+# A running copy keeps the file it was started from: the new one is moved in beside it rather
+# than written over it.
+staged=$(mktemp "$program/.wavelark.XXXXXX")
+cp "$executable" "$staged"
+chmod 755 "$staged"
+mv -f "$staged" "$program/wavelark"
+if [ "$first_install" = yes ]; then
+  cp "$source_dir"/samples/*.station "$program/"
+fi
+
+mkdir -p "$data/applications"
+cmake -DEXECUTABLE="$program/wavelark" -DOUTPUT="$data/applications/quillmoor-wavelark.desktop" \
+  -P "$source_dir/desktop/launcher_entry.cmake"
+for icon in "$source_dir"/desktop/icons/*.png; do
+  size=$(basename "$icon" .png)
+  mkdir -p "$data/icons/hicolor/$size/apps"
+  cp "$icon" "$data/icons/hicolor/$size/apps/quillmoor-wavelark.png"
+done
+# Icon caches look again when the theme folder changes.
+touch "$data/icons/hicolor"
+
+echo "Wavelark is installed in $program and in the applications menu."

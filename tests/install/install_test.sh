@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# The installation for one user into a temporary home whose path holds blanks, quotes and a
+# dollar sign: the launcher entry is valid and starts the installed program, a reinstall keeps
+# the station files, and the uninstall leaves only them behind. Then the system-wide layout of
+# cmake --install.
+# Usage: install_test.sh <source folder> <build folder> <wavelark executable>
+set -euo pipefail
+source "$(dirname "$0")/../app/desktop.sh"
+
+# Runs on the virtual display: starts the launcher entry as a desktop does, waits for the main
+# window, checks which executable runs it and ends it.
+inside_display() {
+  local entry=$1 expected=$2
+  unset QT_QPA_PLATFORM
+  gio launch "$entry" || fail "gio could not launch the entry"
+  local window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --name '^Quillmoor - Wavelark 2006 v\.1\.0$' 2>/dev/null | head -1) || true
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no main window appeared"
+  local pid
+  pid=$(xdotool getwindowpid "$window")
+  [ "$(readlink "/proc/$pid/exe")" = "$expected" ] || fail "the window belongs to $(readlink "/proc/$pid/exe")"
+  kill "$pid"
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done
+  fail "the program did not end"
+}
+
+if [ "${1:-}" = --inside-display ]; then
+  inside_display "$2" "$3"
+  exit 0
+fi
+
+source_dir=$1 build_dir=$2 executable=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home with \"quotes\" \$HOME"
+unset XDG_DATA_HOME XDG_CONFIG_HOME
+mkdir -p "$HOME"
+data="$HOME/.local/share"
+program="$data/wavelark"
+entry="$data/applications/quillmoor-wavelark.desktop"
+autostart="$HOME/.config/autostart/quillmoor-wavelark.desktop"
+samples=$(cd "$source_dir/samples" && ls ./*.station | wc -l)
+
+# First install: the executable, the samples, a valid launcher and every icon size.
+"$source_dir/scripts/install.sh" --executable "$executable" > /dev/null
+cmp -s "$executable" "$program/wavelark" || fail "the executable was not installed"
+[ "$(ls "$program"/*.station | wc -l)" = "$samples" ] || fail "the sample stations are missing"
+report=$(desktop-file-validate "$entry" 2>&1) || fail "invalid launcher entry: $report"
+[ -z "$report" ] || fail "launcher entry warnings: $report"
+for size in 16 24 32 48 64 72 96 128; do
+  icon="$data/icons/hicolor/${size}x${size}/apps/quillmoor-wavelark.png"
+  [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $size missing or of the wrong size"
+done
+
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$entry" "$program/wavelark"
+
+# Reinstall: the user's station files stay as they are, a deleted sample does not come back.
+printf 'edited\r\n' >> "$program/FIP.station"
+cp "$program/FIP.station" "$work/FIP.edited"
+printf '[Wavelark]\r\nName=Mine\r\n' > "$program/Mine.station"
+rm "$program/KEXP.station"
+"$source_dir/scripts/install.sh" --executable "$executable" > /dev/null
+cmp -s "$work/FIP.edited" "$program/FIP.station" || fail "the reinstall changed a station file"
+[ -f "$program/Mine.station" ] || fail "the reinstall lost the user's station"
+[ ! -e "$program/KEXP.station" ] || fail "the reinstall brought back a deleted sample"
+
+# Uninstall: only the station files stay; this copy's autostart entry goes.
+mkdir -p "$(dirname "$autostart")"
+cp "$entry" "$autostart"
+"$source_dir/scripts/uninstall.sh" > /dev/null
+[ ! -e "$autostart" ] || fail "this copy's autostart entry was left"
+left=$(cd "$data" && find . -mindepth 1 | sort)
+expected=$(cd "$data" && { echo ./wavelark; find ./wavelark -name '*.station'; } | sort)
+[ "$left" = "$expected" ] || fail "the uninstall left: $(comm -23 <(echo "$left") <(echo "$expected"))"
+
+# Another copy's autostart entry is not this uninstall's to remove.
+"$source_dir/scripts/install.sh" --executable "$executable" > /dev/null
+mkdir -p "$(dirname "$autostart")"
+printf '[Desktop Entry]\nType=Application\nName=Quillmoor Wavelark\nExec=/opt/other/wavelark\n' > "$autostart"
+"$source_dir/scripts/uninstall.sh" > /dev/null
+[ -f "$autostart" ] || fail "another copy's autostart entry was removed"
+
+# System-wide: a program folder of its own and a link in bin/, nothing loose in the prefix, no
+# benchmark programs.
+prefix="$work/prefix"
+cmake --install "$build_dir" --prefix "$prefix" > /dev/null
+[ "$(ls "$prefix" | tr '\n' ' ')" = "bin lib share " ] || fail "prefix holds: $(ls "$prefix")"
+[ "$(ls "$prefix/bin")" = wavelark ] || fail "bin holds: $(ls "$prefix/bin")"
+[ "$(readlink -f "$prefix/bin/wavelark")" = "$prefix/lib/wavelark/wavelark" ] || fail "bin/wavelark does not lead to the program folder"
+[ "$(find "$prefix/lib/wavelark" -mindepth 1 ! -name '*.station')" = "$prefix/lib/wavelark/wavelark" ] \
+  || fail "the program folder holds: $(ls "$prefix/lib/wavelark")"
+[ -z "$(find "$prefix" -name '*bench*')" ] || fail "benchmark programs were installed"
+report=$(desktop-file-validate "$prefix/share/applications/quillmoor-wavelark.desktop" 2>&1) || fail "invalid launcher entry: $report"
+grep -qx "Exec=\"$prefix/lib/wavelark/wavelark\"" "$prefix/share/applications/quillmoor-wavelark.desktop" \
+  || fail "the launcher does not start the installed program"
+echo "installation: all checks passed"

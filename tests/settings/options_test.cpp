@@ -1,0 +1,426 @@
+#include "platform/autostart.h"
+#include "platform/error.h"
+#include "platform/settings_store.h"
+#include "settings/settings_values.h"
+#include "settings/uoptions.h"
+#include "tests/support/printers.h"
+#include "tests/support/recording_boxes.h"
+#include "tests/support/station_bytes.h"
+#include "tests/support/temp_folder.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+
+using namespace wavelark;
+using wavelark::test::RecordingBoxes;
+using wavelark::test::stationBytes;
+using wavelark::test::TempFolder;
+
+namespace {
+
+const QString Dashes = QString(50, '-');
+using Stored = std::map<QString, QString>;
+
+const QStringList ValueNames{SettingsValues::StreamQuality, SettingsValues::MsnSongInformations,
+                             SettingsValues::Language, SettingsValues::StartupChannel,
+                             SettingsValues::StartMinimized};
+
+// A program folder with its executable, a configuration folder for the store and the
+// autostart entry, and the dialog created on them.
+class OptionsTest : public testing::Test
+{
+protected:
+    ~OptionsTest() override { dialog.reset(); }
+
+    QString executable() const { return program.filePath("wavelark"); }
+    SettingsLocation settings() const { return {config.filePath("Quillmoor/Wavelark.conf")}; }
+    AutostartLocation autostart() const
+    {
+        return {config.filePath("autostart/quillmoor-wavelark.desktop")};
+    }
+
+    void addStation(const QString& fileName, const QString& name)
+    {
+        program.write(fileName, stationBytes(name, "http://low", "http://high"));
+    }
+    void store(const Stored& values) const
+    {
+        SettingsAccess access(settings());
+        ASSERT_TRUE(access.openKey());
+        for (const auto& [name, text] : values)
+            access.writeString(name, text);
+    }
+    Stored stored() const
+    {
+        Stored values;
+        SettingsAccess access(settings());
+        if (!QFile::exists(settings().fileName) || !access.openKey())
+            return values;
+        for (const QString& name : ValueNames) {
+            if (QSettings(settings().fileName, QSettings::IniFormat).contains(name))
+                values[name] = access.readString(name);
+        }
+        return values;
+    }
+    void storeAutostart(const QString& executablePath) const
+    {
+        AutostartEntry entry(autostart());
+        ASSERT_TRUE(entry.open());
+        entry.write(executablePath);
+    }
+    QStringList autostartCommand() const
+    {
+        AutostartEntry entry(autostart());
+        return entry.open() ? entry.readCommand() : QStringList();
+    }
+
+    TOptions& create()
+    {
+        dialog =
+            std::make_unique<TOptions>(program.slashed(), executable(), settings(), autostart());
+        return *dialog;
+    }
+    // As the main window opens it, without the modal loop.
+    void open()
+    {
+        dialog->Button9Click();
+        dialog->Get_SettingsClick();
+        dialog->show();
+    }
+
+    template <typename Widget> Widget& control(const char* name) const
+    {
+        auto* widget = dialog->findChild<Widget*>(QLatin1String(name));
+        Q_ASSERT(widget);
+        return *widget;
+    }
+    QComboBox& combo(const char* name) const { return control<QComboBox>(name); }
+    bool checked(const char* name) const { return control<QCheckBox>(name).isChecked(); }
+    QStringList rows(const char* name) const
+    {
+        QStringList texts;
+        for (int row = 0; row < combo(name).count(); ++row)
+            texts << combo(name).itemText(row);
+        return texts;
+    }
+    // The language, stream, channel row and the three boxes as the dialog shows them.
+    QString shown() const
+    {
+        return QStringList{combo("Language").currentText(),
+                           combo("Stream").currentText(),
+                           QString::number(combo("StartupChannel").currentIndex()),
+                           checked("MSN") ? "MSN" : "-",
+                           checked("Minimized") ? "Minimized" : "-",
+                           checked("Startup") ? "Startup" : "-"}
+            .join(' ');
+    }
+    void click(const char* button)
+    {
+        QTest::mouseClick(&control<QPushButton>(button), Qt::LeftButton);
+    }
+
+    TempFolder program;
+    TempFolder config;
+    RecordingBoxes boxes;
+    std::unique_ptr<TOptions> dialog;
+};
+
+} // namespace
+
+TEST_F(OptionsTest, FormHasItsFixedPlaceSizeCaptionsAndTabOrder)
+{
+    create();
+    dialog->show();
+    EXPECT_EQ(dialog->windowTitle(), "Options");
+    EXPECT_EQ(dialog->size(), QSize(594, 522));
+    EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
+    EXPECT_EQ(dialog->pos(), QPoint(249, 94));
+    EXPECT_FALSE(dialog->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(dialog->AppPath, program.slashed());
+    EXPECT_FALSE(control<QLabel>("Image1").pixmap().isNull());
+    EXPECT_EQ(control<QGroupBox>("GroupBox3").title(), "  General Preferences  ");
+    EXPECT_EQ(control<QGroupBox>("GroupBox1").title(), "  Startup Preferences  ");
+    EXPECT_EQ(control<QGroupBox>("GroupBox2").title(), "  Play Settings  ");
+    EXPECT_EQ(control<QCheckBox>("Startup").text(),
+              "Click this option to start Wavelark with Windows (Require restart of Windows). ");
+    EXPECT_EQ(control<QCheckBox>("Minimized").text(),
+              "Start Wavelark minmized (Require restart of Wavelark).");
+    EXPECT_EQ(control<QCheckBox>("MSN").text(),
+              "Click this option to start setting MSN Song information on play. ");
+    EXPECT_EQ(rows("Stream"), QStringList({"High", "Low"}));
+    for (const char* name : {"Language", "StartupChannel", "Stream"})
+        EXPECT_TRUE(combo(name).isEditable()) << name;
+
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    control<QPushButton>("Button9").setFocus();
+    QStringList order;
+    for (int step = 0; step < 9; ++step) {
+        // An editable combo box hands its focus to its unnamed line edit.
+        QWidget* focused = QApplication::focusWidget();
+        while (focused->objectName().isEmpty())
+            focused = focused->parentWidget();
+        order << focused->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, QStringList({"Button9", "Button2", "Button1", "Startup", "StartupChannel",
+                                  "Minimized", "Stream", "MSN", "Language"}));
+}
+
+TEST_F(OptionsTest, RowsComeFromStationFilesInFileOrderAndTheLanguagesFolder)
+{
+    addStation("b.station", "Alpha");
+    addStation("A.station", "Zed");
+    program.write("c.station", "[Wavelark]\r\nLowURL=http://low\r\n");
+    program.makeFolder("Languages");
+    program.write("Languages/b.lang", "");
+    program.write("Languages/A.lang", "");
+    program.write("Languages/notes.txt", "");
+    create();
+    EXPECT_EQ(rows("StartupChannel"), QStringList({Dashes, "Zed", "Alpha", ""}));
+    EXPECT_EQ(rows("Language"), QStringList({"English", "A.lang", "b.lang"}));
+
+    // Fixed at creation: later files are not offered.
+    addStation("d.station", "Later");
+    open();
+    EXPECT_EQ(rows("StartupChannel").size(), 4);
+}
+
+TEST_F(OptionsTest, NoLanguagesFolderOffersEnglishOnly)
+{
+    create();
+    EXPECT_EQ(rows("Language"), QStringList({"English"}));
+    EXPECT_EQ(rows("StartupChannel"), QStringList({Dashes}));
+}
+
+TEST_F(OptionsTest, OpeningShowsTheStoredSettings)
+{
+    addStation("1.station", "Jazz");
+    addStation("2.station", "Blues");
+    addStation("3.station", "Jazz");
+    addStation("4.station", "");
+    program.makeFolder("Languages");
+    program.write("Languages/de.lang", "");
+    const struct
+    {
+        const char* what;
+        Stored values;
+        QString shown;
+    } cases[] = {
+        // A channel never stored reads empty and so selects the station without a name.
+        {"no settings", {}, "English Low 4 - - -"},
+        {"every value",
+         {{"Language", "de.lang"},
+          {"Stream Quality", "High"},
+          {"Startup Channel", "Blues"},
+          {"MSN Song Informations", "True"},
+          {"Start Minimized", "True"}},
+         "de.lang High 2 MSN Minimized -"},
+        {"equal names select the later row", {{"Startup Channel", "Jazz"}}, "English Low 3 - - -"},
+        {"channel no longer listed", {{"Startup Channel", "Gone"}}, "English Low 0 - - -"},
+        {"language not listed", {{"Language", "fr.lang"}}, "English Low 4 - - -"},
+        {"other letter case",
+         {{"Language", "DE.LANG"},
+          {"Stream Quality", "high"},
+          {"Startup Channel", "jazz"},
+          {"MSN Song Informations", "true"},
+          {"Start Minimized", "TRUE"}},
+         "English Low 0 - - -"},
+        {"trailing blank", {{"Stream Quality", "High "}}, "English Low 4 - - -"},
+    };
+    create();
+    for (const auto& row : cases) {
+        QFile::remove(settings().fileName);
+        store(row.values);
+        combo("Stream").setCurrentIndex(0);
+        open();
+        EXPECT_EQ(shown(), row.shown) << row.what;
+    }
+}
+
+TEST_F(OptionsTest, StartupIsCheckedOnlyForAnEntryThatStartsThisProgram)
+{
+    create();
+    const struct
+    {
+        const char* what;
+        std::function<void()> prepare;
+        bool checked;
+    } cases[] = {
+        {"no entry", [] {}, false},
+        {"this program", [this] { storeAutostart(executable()); }, true},
+        {"another program", [this] { storeAutostart("/opt/other/wavelark"); }, false},
+        {"hidden by the desktop",
+         [this] {
+             config.write("autostart/quillmoor-wavelark.desktop",
+                          ("[Desktop Entry]\nExec=" + executable() + "\nHidden=true\n").toUtf8());
+         },
+         false},
+    };
+    for (const auto& row : cases) {
+        QFile::remove(autostart().fileName);
+        row.prepare();
+        open();
+        EXPECT_EQ(checked("Startup"), row.checked) << row.what;
+    }
+}
+
+TEST_F(OptionsTest, ApplyStoresEveryValueThenTheAutostartEntryAndCloses)
+{
+    addStation("1.station", "Jazz");
+    program.makeFolder("Languages");
+    program.write("Languages/de.lang", "");
+    create();
+    open();
+    QSignalSpy update(dialog.get(), &TOptions::listUpdateRequested);
+    combo("Language").setCurrentIndex(1);
+    combo("StartupChannel").setCurrentIndex(1);
+    control<QCheckBox>("MSN").setChecked(true);
+    control<QCheckBox>("Startup").setChecked(true);
+    // Typed text is not a selected row and is never stored.
+    combo("Stream").setEditText("Typed");
+    click("Button1");
+    EXPECT_EQ(stored(), Stored({{"Stream Quality", "Low"},
+                                {"MSN Song Informations", "True"},
+                                {"Language", "de.lang"},
+                                {"Startup Channel", "Jazz"},
+                                {"Start Minimized", "False"}}));
+    EXPECT_EQ(autostartCommand(), QStringList{executable()});
+    EXPECT_EQ(update.count(), 1);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(boxes.errors, QStringList());
+
+    open();
+    EXPECT_EQ(shown(), "de.lang Low 1 MSN - Startup");
+    control<QCheckBox>("Startup").setChecked(false);
+    combo("StartupChannel").setCurrentIndex(0);
+    click("Button1");
+    EXPECT_EQ(stored()["Startup Channel"], "");
+    EXPECT_FALSE(QFile::exists(autostart().fileName));
+}
+
+TEST_F(OptionsTest, ApplyWithoutChangesOnNoSettingsStoresTheDefaultsShown)
+{
+    store({{"Startup Channel", "Gone"}, {"Language", "fr.lang"}});
+    create();
+    open();
+    click("Button1");
+    EXPECT_EQ(stored(), Stored({{"Stream Quality", "Low"},
+                                {"MSN Song Informations", "False"},
+                                {"Language", "English"},
+                                {"Startup Channel", ""},
+                                {"Start Minimized", "False"}}));
+    EXPECT_FALSE(QFile::exists(autostart().fileName));
+}
+
+TEST_F(OptionsTest, UncheckedApplyLeavesAnEntryThatStartsAnotherProgram)
+{
+    storeAutostart("/opt/other/wavelark");
+    create();
+    open();
+    click("Button1");
+    EXPECT_EQ(autostartCommand(), QStringList{"/opt/other/wavelark"});
+}
+
+// A write refused after the store was opened ends the writing there: no later value and no
+// autostart entry is written; the list update and the close still happen and the error box
+// tells why. The store is a link to a file of /proc, which opens and reads but takes no write.
+TEST_F(OptionsTest, WriteRefusedAfterOpeningEndsTheWritingButStillClosesAndUpdates)
+{
+    config.makeFolder("Quillmoor");
+    ASSERT_TRUE(QFile::link("/proc/version", settings().fileName));
+    create();
+    open();
+    EXPECT_EQ(shown(), "English Low 0 - - -");
+    QSignalSpy update(dialog.get(), &TOptions::listUpdateRequested);
+    control<QCheckBox>("Startup").setChecked(true);
+    click("Button1");
+    EXPECT_EQ(boxes.errors, QStringList{"Failed to set data for 'Stream Quality'"});
+    EXPECT_FALSE(QFile::exists(autostart().fileName));
+    EXPECT_EQ(update.count(), 1);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(OptionsTest, StoreThatCannotBeOpenedShowsDefaultsAndApplyTellsTheUser)
+{
+    config.write("Quillmoor", "a regular file where the folder should be");
+    storeAutostart(executable());
+    create();
+    open();
+    EXPECT_EQ(shown(), "English Low 0 - - Startup");
+    QSignalSpy update(dialog.get(), &TOptions::listUpdateRequested);
+    control<QCheckBox>("Startup").setChecked(false);
+    click("Button1");
+    QTest::qWait(0);
+    EXPECT_EQ(boxes.errors,
+              QStringList{"Unable to store the settings in " + settings().fileName + "."});
+    EXPECT_FALSE(QFile::exists(autostart().fileName)) << "the autostart entry still follows";
+    EXPECT_EQ(update.count(), 1);
+    EXPECT_FALSE(dialog->isVisible());
+}
+
+TEST_F(OptionsTest, AutostartFolderThatCannotBeCreatedReadsUncheckedAndIsSkipped)
+{
+    config.write("autostart", "a regular file where the folder should be");
+    create();
+    open();
+    EXPECT_FALSE(checked("Startup"));
+    control<QCheckBox>("Startup").setChecked(true);
+    click("Button1");
+    EXPECT_EQ(boxes.errors, QStringList());
+    EXPECT_EQ(stored().size(), 5u);
+}
+
+TEST_F(OptionsTest, CancelAndTheCloseBoxStoreNothing)
+{
+    addStation("1.station", "Jazz");
+    store({{"Stream Quality", "High"}});
+    create();
+    for (const auto& leave : std::vector<std::function<void()>>{[this] { click("Button2"); },
+                                                                [this] { dialog->close(); }}) {
+        open();
+        QSignalSpy update(dialog.get(), &TOptions::listUpdateRequested);
+        combo("Stream").setCurrentIndex(1);
+        combo("StartupChannel").setCurrentIndex(1);
+        for (const char* box : {"MSN", "Minimized", "Startup"})
+            control<QCheckBox>(box).setChecked(true);
+        QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        EXPECT_TRUE(dialog->isVisible()) << "Escape does not leave";
+        leave();
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(update.count(), 0);
+        EXPECT_EQ(stored(), Stored({{"Stream Quality", "High"}}));
+        EXPECT_FALSE(QFile::exists(autostart().fileName));
+        open();
+        EXPECT_EQ(shown(), "English High 0 - - -");
+    }
+}
+
+TEST_F(OptionsTest, ValueNotHeldAsTextStopsTheOpeningBeforeTheDialogShows)
+{
+    config.makeFolder("Quillmoor");
+    config.write("Quillmoor/Wavelark.conf", "[General]\nLanguage=@ByteArray(abc)\n");
+    create();
+    EXPECT_THROW(
+        {
+            try {
+                dialog->showOptions();
+            } catch (const Error& error) {
+                EXPECT_EQ(error.message(), "Invalid data type for 'Language'");
+                throw;
+            }
+        },
+        Error);
+    EXPECT_FALSE(dialog->isVisible());
+}
