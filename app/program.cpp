@@ -7,9 +7,11 @@ namespace wavelark {
 
 Program::Program(const ProgramContext& context, MediaPlayer& player)
     : m_radio(context, player), m_form1(m_radio), m_newEdit(context.executablePath, &m_form1),
-      m_about(&m_form1), m_updateForm(context.settings, &m_form1)
+      m_about(&m_form1), m_options(m_radio.state().AppPath, context.executablePath,
+                                   context.settings, context.autostart, &m_form1),
+      m_updateForm(context.settings, &m_form1)
 {
-    m_form1.setDialogs(&m_newEdit, &m_about, &m_updateForm);
+    m_form1.setDialogs(&m_newEdit, &m_about, &m_options, &m_updateForm);
     QObject::connect(&m_sessionEnd, &SessionEnd::requested, [this] { endSession(); });
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &m_form1, [this] { endSession(); });
 }

@@ -4,14 +4,15 @@
 #include "app/uwavelark.h"
 #include "platform/session_end.h"
 #include "playback/radio_core.h"
+#include "settings/uoptions.h"
 #include "stations/unewedit.h"
 #include "update/uupdate.h"
 
 namespace wavelark {
 
 // The radio core and the program's windows over it, created in their order (main window,
-// Channel Manager, About, Update) and wired together, and what ends them. They live until the
-// program ends.
+// Channel Manager, About, Options, Update) and wired together, and what ends them. They live until
+// the program ends.
 class Program
 {
 public:
@@ -31,6 +32,7 @@ private:
     TForm1 m_form1;
     TNewEdit m_newEdit;
     TAbout m_about;
+    TOptions m_options;
     TUpdateForm m_updateForm;
 };
 

@@ -6,6 +6,7 @@
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/window_style.h"
 #include "playback/radio_core.h"
+#include "settings/uoptions.h"
 #include "stations/station_list.h"
 #include "stations/unewedit.h"
 #include "ui_uwavelark.h"
@@ -47,13 +48,16 @@ TForm1::TForm1(RadioCore& radio, QWidget* parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::setDialogs(TNewEdit* channelManager, TAbout* about, TUpdateForm* update)
+void TForm1::setDialogs(TNewEdit* channelManager, TAbout* about, TOptions* options,
+                        TUpdateForm* update)
 {
     m_channelManager = channelManager;
     m_about = about;
+    m_options = options;
     m_update = update;
     connect(m_channelManager, &TNewEdit::listUpdateRequested, ListUpdate,
             qOverload<>(&QTimer::start));
+    connect(m_options, &TOptions::listUpdateRequested, ListUpdate, qOverload<>(&QTimer::start));
 }
 
 QTimer* TForm1::addTimer(const char* name, int interval, void (TForm1::*handler)())
@@ -79,6 +83,7 @@ void TForm1::connectControls()
                 guarded([this, handler] { (this->*handler)(); }));
     };
     onClick(ui->Button5, &TForm1::Button5Click);
+    onClick(ui->Button6, &TForm1::Button6Click);
     onClick(ui->Button7, &TForm1::Button7Click);
     onClick(ui->Button8, &TForm1::Button8Click);
     onClick(ui->Button12, &TForm1::Button12Click);
@@ -183,6 +188,12 @@ void TForm1::Button5Click()
 {
     if (m_channelManager)
         m_channelManager->showChannelManager();
+}
+
+void TForm1::Button6Click()
+{
+    if (m_options)
+        m_options->showOptions();
 }
 
 void TForm1::Button7Click()

@@ -16,6 +16,7 @@ class RadioCore;
 class StationList;
 class TAbout;
 class TNewEdit;
+class TOptions;
 class TrayPresence;
 class TUpdateForm;
 
@@ -31,7 +32,8 @@ public:
     ~TForm1() override;
 
     // The windows that the buttons open; they are created after the main window.
-    void setDialogs(TNewEdit* channelManager, TAbout* about, TUpdateForm* update);
+    void setDialogs(TNewEdit* channelManager, TAbout* about, TOptions* options,
+                    TUpdateForm* update);
 
     RadioCore& radio() const { return m_radio; }
     TrayPresence& tray() const { return *m_tray; }
@@ -54,6 +56,7 @@ private:
     void followRadio();
     void RadiostationsClick();
     void Button5Click();
+    void Button6Click();
     void Button7Click();
     void Button8Click();
     void Button12Click();
@@ -72,6 +75,7 @@ private:
     QTimer* Minimize = nullptr;
     TNewEdit* m_channelManager = nullptr;
     TAbout* m_about = nullptr;
+    TOptions* m_options = nullptr;
     TUpdateForm* m_update = nullptr;
 };
 

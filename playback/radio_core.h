@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/autostart.h"
 #include "platform/settings_store.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
@@ -20,6 +21,7 @@ struct ProgramContext
 {
     QString executablePath; // full file name of the executable
     SettingsLocation settings;
+    AutostartLocation autostart = AutostartLocation::standard();
 };
 
 // Milliseconds on a clock that never goes back; tests set their own.

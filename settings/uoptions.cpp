@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/handler_guard.h"
+#include "platform/locale_text.h"
 #include "platform/ui/window_style.h"
 #include "settings/settings_values.h"
 #include "stations/find_file.h"
@@ -9,7 +10,6 @@
 #include "stations/station_file.h"
 #include "ui_uoptions.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 
@@ -22,12 +22,12 @@ const QString EnglishRow = QStringLiteral("English");
 
 // A finder keeps its earlier folder when it is given one that does not exist; the dialog then
 // lists nothing rather than the files of the folder the program was started from.
-QStringList sortedFinds(TFindFile& finder, const QString& folder)
+QByteArrayList sortedFinds(TFindFile& finder, const QString& folder)
 {
     if (finder.path() != folder)
         return {};
-    QStringList found = finder.findFiles();
-    sortStationTexts(found);
+    QByteArrayList found = finder.findFiles();
+    sortStationPaths(found);
     return found;
 }
 
@@ -122,14 +122,14 @@ void TOptions::Button4Click()
 {
     Find_Stations = sortedFinds(*FindFile1, AppPath);
     QStringList names;
-    for (const QString& station : std::as_const(Find_Stations))
+    for (const QByteArray& station : std::as_const(Find_Stations))
         names << readStationKey(station, StationKeys::Name);
     fillRows(*ui->StartupChannel, DashRow, names);
 
     LanguageList = sortedFinds(*FindFile2, AppPath + QStringLiteral("Languages/"));
     QStringList languages;
-    for (const QString& language : std::as_const(LanguageList))
-        languages << QFileInfo(language).fileName();
+    for (const QByteArray& language : std::as_const(LanguageList))
+        languages << decodeLocalText(language.mid(language.lastIndexOf('/') + 1));
     fillRows(*ui->Language, EnglishRow, languages);
 }
 

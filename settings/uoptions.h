@@ -61,8 +61,8 @@ private:
     AutostartLocation m_autostart;
     TFindFile* FindFile1 = nullptr;
     TFindFile* FindFile2 = nullptr;
-    QStringList Find_Stations;
-    QStringList LanguageList;
+    QByteArrayList Find_Stations;
+    QByteArrayList LanguageList;
 };
 
 } // namespace wavelark

@@ -348,7 +348,10 @@ TEST_F(MainWindowTest, RefusedVolumeEndsTheChangeBeforeStoring)
 TEST_F(MainWindowTest, MainListFollowsTheChannelManagerAfterOkOnly)
 {
     addStation("Jazz.station", "Jazz");
-    Program program(ProgramContext{programFolder.filePath("wavelark"), settings}, player);
+    Program program(ProgramContext{programFolder.filePath("wavelark"), settings,
+                                   AutostartLocation{configFolder.filePath(
+                                       "autostart/quillmoor-wavelark.desktop")}},
+                    player);
     window.reset();
     TNewEdit* channelManager = program.mainWindow().findChild<TNewEdit*>();
     ASSERT_NE(channelManager, nullptr);
