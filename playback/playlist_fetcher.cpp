@@ -29,7 +29,8 @@ PlaylistFetcher::PlaylistFetcher(Done done)
     GstAppSinkCallbacks callbacks{};
     callbacks.new_sample = &PlaylistFetcher::onNewSample;
     gst_app_sink_set_callbacks(GST_APP_SINK(m_sink.get()), &callbacks, this, nullptr);
-    gst_bin_add(GST_BIN(m_pipeline.get()), GST_ELEMENT(gst_object_ref(m_sink.get())));
+    // The bin takes a reference of its own; the handle keeps ours.
+    gst_bin_add(GST_BIN(m_pipeline.get()), m_sink.get());
 
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(FetchTimeoutMs);
@@ -50,7 +51,7 @@ void PlaylistFetcher::start(const QUrl& url)
     m_source = GstElementRef(
         gst_element_make_from_uri(GST_URI_SRC, uri.constData(), nullptr, nullptr), RefMode::Adopt);
     Q_ASSERT(m_source);
-    gst_bin_add(GST_BIN(m_pipeline.get()), GST_ELEMENT(gst_object_ref(m_source.get())));
+    gst_bin_add(GST_BIN(m_pipeline.get()), m_source.get());
     gst_element_link(m_source.get(), m_sink.get());
     m_active = true;
     m_timeout.start();
