@@ -59,6 +59,9 @@ void PlaybinEngine::start(const QUrl& url)
     m_active = true;
     const QByteArray uri = url.toEncoded();
     g_object_set(m_playbin.get(), "uri", uri.constData(), nullptr);
+    // playbin does not carry the gain over a pipeline restart: a stream started after a stop
+    // played at full gain. So every stream is given it again.
+    applyLoudness();
     gst_element_set_state(m_playbin.get(), GST_STATE_PLAYING);
 }
 
@@ -73,7 +76,13 @@ void PlaybinEngine::stop()
 
 void PlaybinEngine::setLoudness(double gain)
 {
-    g_object_set(m_playbin.get(), "volume", gain, nullptr);
+    m_gain = gain;
+    applyLoudness();
+}
+
+void PlaybinEngine::applyLoudness()
+{
+    g_object_set(m_playbin.get(), "volume", m_gain, nullptr);
 }
 
 void PlaybinEngine::onMessage(GstMessage* message)

@@ -44,7 +44,7 @@ public:
 
     void start(const QUrl& url);
     void stop();
-    // Linear gain 0..1; playbin keeps it for every later stream.
+    // Linear gain 0..1, for this stream and every later one.
     void setLoudness(double gain);
 
 private:
@@ -54,12 +54,14 @@ private:
     void onTag(GstMessage* message);
     void onError(GstMessage* message);
     void finish(const EngineEvent& event);
+    void applyLoudness();
     bool audioSinkFellBack() const;
 
     Listener m_listener;
     GstElementRef m_playbin;
     GstElementRef m_audioSink;
     BusWatch m_watch;
+    double m_gain = 1.0;
     bool m_active = false;
     bool m_playing = false;
     int m_httpStatus = -1;

@@ -111,6 +111,19 @@ TEST_F(SoundTest, VolumeZeroIsSilentAndAChangeTakesEffectAtOnce)
     EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
 }
 
+TEST_F(SoundTest, VolumeHoldsForEveryLaterStream)
+{
+    m_player.setVolume(0);
+    playUntilPlaying(s_server->url(QStringLiteral("/tone.mp3")));
+    playUntilPlaying(s_server->url(QStringLiteral("/tone.ogg")));
+    EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms) << "after a tune";
+
+    m_player.stop();
+    m_player.play();
+    ASSERT_TRUE(waitForStatus(m_player, isPlaying)) << m_player.status().toStdString();
+    EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms) << "after a stop and a play";
+}
+
 TEST_F(SoundTest, DroppedStreamReconnectsWithGrowingPauseAndSoundReturns)
 {
     StatusLog log(m_player);
