@@ -22,6 +22,19 @@ bool isSupportedScheme(const QUrl& url)
     return !scheme.isEmpty() && gst_uri_protocol_is_supported(GST_URI_SRC, scheme.constData());
 }
 
+// What real stations publish in their playlists: HTTP (with SHOUTcast's icy aliases), Windows
+// Media and RTSP/RTMP servers. Other schemes reach this machine itself: its files, devices, or
+// a socket listening on every interface (udp://).
+bool isNetworkStream(const QUrl& url)
+{
+    static const QStringList schemes = {
+        QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("icy"),
+        QStringLiteral("icyx"), QStringLiteral("mms"),   QStringLiteral("mmsh"),
+        QStringLiteral("rtsp"), QStringLiteral("rtmp"),
+    };
+    return schemes.contains(url.scheme().toLower());
+}
+
 } // namespace
 
 GstMediaPlayer::GstMediaPlayer()
@@ -108,7 +121,10 @@ void GstMediaPlayer::tryNextCandidate()
     }
     m_current = m_candidates.front();
     m_candidates.pop_front();
-    if (!isSupportedScheme(m_current.url))
+    // A playlist from a server must not make the player open what the server chooses on this
+    // machine; such an entry counts as a dead one. What the user typed may be anything.
+    if (!isSupportedScheme(m_current.url) ||
+        (m_current.listedRemotely && !isNetworkStream(m_current.url)))
         onFailure({StreamFailure::Kind::UnsupportedAddress});
     else if (hasPlaylistExtension(m_current.url) && m_current.depth < MaxPlaylistDepth)
         fetchPlaylist();
@@ -135,7 +151,8 @@ void GstMediaPlayer::onFetched(const FetchResult& result)
         onFailure(result.failure);
         return;
     }
-    const auto entries = parsePlaylist(result.content, m_current.url);
+    // Relative entries are relative to where the playlist was found, after redirects.
+    const auto entries = parsePlaylist(result.content, result.url);
     if (!entries && m_current.played) {
         onFailure({StreamFailure::Kind::UnsupportedFormat});
         return;
@@ -146,8 +163,9 @@ void GstMediaPlayer::onFetched(const FetchResult& result)
     }
     if (entries->isEmpty())
         m_lastFailure = {StreamFailure::Kind::EmptyPlaylist};
+    const bool remote = !m_current.url.isLocalFile() || !result.url.isLocalFile();
     for (auto it = entries->rbegin(); it != entries->rend(); ++it)
-        m_candidates.push_front({*it, m_current.depth + 1});
+        m_candidates.push_front({*it, m_current.depth + 1, remote});
     tryNextCandidate();
 }
 

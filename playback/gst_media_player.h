@@ -33,6 +33,7 @@ private:
     {
         QUrl url;
         int depth = 0;
+        bool listedRemotely = false; // an entry of a playlist that came over the network
         bool fetched = false;
         bool played = false;
     };

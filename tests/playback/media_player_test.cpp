@@ -164,8 +164,76 @@ TEST_P(AddressTest, Plays)
 
 INSTANTIATE_TEST_SUITE_P(Streams, AddressTest,
                          testing::Values("/tone.ogg", "/redirect.mp3", "/tone.pls", "/tone.m3u",
-                                         "/playlist", "/fallback.m3u"),
+                                         "/playlist", "/fallback.m3u", "/moved.m3u"),
                          [](const auto& info) { return testName(info.param); });
+
+struct EntryCase
+{
+    const char* name;
+    // "{host}" stands for the stream server's host and port, "{file}" for a local MP3 file.
+    const char* address;
+    bool listed; // an entry of a playlist from the stream server; else typed by the user
+    bool plays;  // else skipped as an unsupported address
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// An MP3 file on this machine, standing for one the user keeps private.
+class EntrySchemeTest : public SoundTest, public testing::WithParamInterface<EntryCase>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SoundTest::SetUpTestSuite();
+        s_folder = std::make_unique<TempFolder>();
+        const int status = QProcess::execute(
+            QStringLiteral("gst-launch-1.0"),
+            {QStringLiteral("-q"), QStringLiteral("audiotestsrc"),
+             QStringLiteral("num-buffers=400"), QStringLiteral("!"), QStringLiteral("lamemp3enc"),
+             QStringLiteral("!"), QStringLiteral("filesink"),
+             QStringLiteral("location=") + s_folder->filePath(QStringLiteral("secret.mp3"))});
+        ASSERT_EQ(status, 0);
+    }
+    static void TearDownTestSuite()
+    {
+        s_folder.reset();
+        SoundTest::TearDownTestSuite();
+    }
+
+    static std::unique_ptr<TempFolder> s_folder;
+};
+std::unique_ptr<TempFolder> EntrySchemeTest::s_folder;
+
+TEST_P(EntrySchemeTest, RemotePlaylistsListOnlyNetworkStreams)
+{
+    const EntryCase& c = GetParam();
+    QString address = QString::fromUtf8(c.address);
+    address.replace(QStringLiteral("{host}"), QUrl(s_server->url({})).authority());
+    address.replace(QStringLiteral("{file}"), s_folder->filePath(QStringLiteral("secret.mp3")));
+    if (c.listed) {
+        const QByteArray entry = QUrl::toPercentEncoding(address);
+        address = s_server->url(QStringLiteral("/list.m3u?entry=") + QString::fromLatin1(entry));
+    }
+    m_player.setUrl(address);
+    if (c.plays)
+        EXPECT_TRUE(waitForStatus(m_player, isPlaying)) << m_player.status().toStdString();
+    else
+        EXPECT_TRUE(waitForStatus(m_player, QStringLiteral("Cannot play: unsupported address")))
+            << m_player.status().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EntrySchemeTest,
+    testing::Values(EntryCase{"ListedHttp", "http://{host}/tone.mp3", true, true},
+                    EntryCase{"ListedIcy", "icy://{host}/tone.mp3", true, true},
+                    EntryCase{"ListedRelative", "tone.mp3", true, true},
+                    EntryCase{"ListedLocalFile", "file://{file}", true, false},
+                    EntryCase{"ListedUdpListener", "udp://0.0.0.0:45678", true, false},
+                    EntryCase{"TypedLocalFile", "file://{file}", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase
 {

@@ -10,6 +10,9 @@ test that dies takes the server with it.
   /fallback.m3u   first entry missing, second /tone.ogg
   /playlist       the PLS playlist without a telling extension (audio/x-scpls)
   /redirect.mp3   302 -> /tone.mp3                /missing.mp3 404
+  /moved.m3u      302 -> http://localhost:<port>/lists/moved.m3u, whose entry is relative
+                  (stream.mp3 -> /lists/stream.mp3, the tone)
+  /list.m3u?entry=<address>   an M3U playlist with that one entry (percent-encoded)
   /drop.mp3?<id>  the first listener is cut off after DROP_AFTER s, the second gets 503, the
                   rest may stay; each query text is a station of its own
   /not-audio.txt  plain text
@@ -21,6 +24,7 @@ import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 MP3_BYTES_PER_SECOND = 128000 // 8
@@ -100,7 +104,14 @@ class Handler(BaseHTTPRequestHandler):
             "/tone.m3u": lambda: self.send_text("audio/x-mpegurl", f"{self.base()}/tone.mp3\n"),
             "/fallback.m3u": lambda: self.send_text(
                 "audio/x-mpegurl", f"#EXTM3U\n{self.base()}/gone.mp3\n{self.base()}/tone.ogg\n"),
-            "/redirect.mp3": self.redirect,
+            "/redirect.mp3": lambda: self.redirect("/tone.mp3"),
+            "/moved.m3u": lambda: self.redirect(
+                f"http://localhost:{self.server.server_address[1]}/lists/moved.m3u"),
+            "/lists/moved.m3u": lambda: self.send_text("audio/x-mpegurl", "#EXTM3U\nstream.mp3\n"),
+            "/lists/stream.mp3": lambda: self.stream_mp3(None),
+            "/list.m3u": lambda: self.send_text(
+                "audio/x-mpegurl",
+                "#EXTM3U\n" + urllib.parse.parse_qs(query)["entry"][0] + "\n"),
             "/drop.mp3": lambda: self.drop(query),
             "/not-audio.txt": lambda: self.send_text("text/plain", "This is not a stream.\n"),
         }
@@ -125,9 +136,9 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
-    def redirect(self):
+    def redirect(self, location):
         self.send_response(302)
-        self.send_header("Location", "/tone.mp3")
+        self.send_header("Location", location)
         self.send_header("Content-Length", "0")
         self.end_headers()
 
