@@ -6,8 +6,6 @@
 #include "playback/status_text.h"
 #include "playback/volume_curve.h"
 
-#include <QHostInfo>
-
 namespace wavelark {
 
 namespace {
@@ -15,6 +13,9 @@ namespace {
 constexpr int InitialVolume = 50;
 // A playlist may point at another one (an ASX at an ASX); deeper than this is a loop.
 constexpr int MaxPlaylistDepth = 3;
+// A playlist entry that has not started to come in by then gives way to the next one, rather
+// than holding it back for GStreamer's 15 s. Servers that answer at all start within a second.
+constexpr int EntryBudgetMs = 5'000;
 
 bool isSupportedScheme(const QUrl& url)
 {
@@ -39,11 +40,17 @@ bool isNetworkStream(const QUrl& url)
 
 GstMediaPlayer::GstMediaPlayer()
     : m_engine([this](const EngineEvent& event) { onEngineEvent(event); }),
-      m_fetcher([this](const FetchResult& result) { onFetched(result); })
+      m_fetcher([this](const FetchResult& result) { onFetched(result); }),
+      m_probe([this](StreamFailure::Kind kind) {
+          setStatus(statustext::cannotPlay(failureReason({kind})));
+      })
 {
     m_engine.setLoudness(loudnessFromVolume(InitialVolume));
     m_reconnectTimer.setInterval(1000);
     QObject::connect(&m_reconnectTimer, &QTimer::timeout, [this] { onReconnectTick(); });
+    m_entryBudget.setSingleShot(true);
+    m_entryBudget.setInterval(EntryBudgetMs);
+    QObject::connect(&m_entryBudget, &QTimer::timeout, [this] { onEntryOutOfTime(); });
 }
 
 GstMediaPlayer::~GstMediaPlayer()
@@ -83,15 +90,14 @@ void GstMediaPlayer::setVolume(int volume)
     m_engine.setLoudness(loudnessFromVolume(volume));
 }
 
-// Ends whatever runs: the stream, a playlist transfer, a host lookup, a pending reconnect.
+// Ends whatever runs: the stream, a playlist transfer, a probe, a pending reconnect.
 void GstMediaPlayer::halt()
 {
     m_engine.stop();
     m_fetcher.cancel();
+    m_probe.cancel();
     m_reconnectTimer.stop();
-    if (m_lookupId >= 0)
-        QHostInfo::abortHostLookup(m_lookupId);
-    m_lookupId = -1;
+    m_entryBudget.stop();
     m_candidates.clear();
     m_playing = false;
     m_active = false;
@@ -138,10 +144,20 @@ void GstMediaPlayer::fetchPlaylist()
     m_fetcher.start(m_current.url);
 }
 
+// A single address keeps GStreamer's own time-out; only an entry with others behind it is
+// hurried.
 void GstMediaPlayer::playDirectly()
 {
     m_current.played = true;
     m_engine.start(m_current.url);
+    if (!m_candidates.empty())
+        m_entryBudget.start();
+}
+
+void GstMediaPlayer::onEntryOutOfTime()
+{
+    m_engine.stop();
+    onFailure({StreamFailure::Kind::NoAnswer});
 }
 
 // The entries go first in line, in order; content that is no playlist is played as it is.
@@ -174,9 +190,11 @@ void GstMediaPlayer::onEngineEvent(const EngineEvent& event)
     using Kind = EngineEvent::Kind;
     switch (event.kind) {
     case Kind::Buffering:
+        m_entryBudget.stop();
         setStatus(statustext::buffering(event.percent));
         break;
     case Kind::Playing:
+        m_entryBudget.stop();
         m_playing = m_hasPlayed = true;
         m_reconnects = 0;
         setStatus(statustext::playing(m_title));
@@ -205,6 +223,7 @@ void GstMediaPlayer::onEngineEvent(const EngineEvent& event)
 void GstMediaPlayer::onFailure(const StreamFailure& failure)
 {
     m_playing = false;
+    m_entryBudget.stop();
     if (failure.kind == StreamFailure::Kind::NoAudioOutput) {
         halt();
         setStatus(statustext::cannotPlay(failureReason(failure)));
@@ -230,18 +249,11 @@ void GstMediaPlayer::giveUp()
         setStatus(statustext::cannotPlay(failureReason(m_lastFailure)));
 }
 
-// GStreamer's HTTP source says only that no server answered; a lookup of the host tells the
-// user whether the name or the server is at fault.
+// GStreamer's HTTP source says only that no server answered; the probe tells the user whether
+// the name, the server or its certificate is at fault.
 void GstMediaPlayer::reportCannotConnect()
 {
-    const QString host = m_current.url.host();
-    m_lookupId = QHostInfo::lookupHost(host, &m_lookupContext, [this](const QHostInfo& info) {
-        m_lookupId = -1;
-        const auto kind = info.error() == QHostInfo::HostNotFound
-                              ? StreamFailure::Kind::HostNotFound
-                              : StreamFailure::Kind::ServerNotReachable;
-        setStatus(statustext::cannotPlay(failureReason({kind})));
-    });
+    m_probe.start(m_current.url);
 }
 
 void GstMediaPlayer::scheduleReconnect()

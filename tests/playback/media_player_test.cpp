@@ -3,10 +3,12 @@
 #include "playback/gst_media_player.h"
 #include "tests/playback/sound_fixtures.h"
 
+#include <QTcpServer>
 #include <cctype>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace wavelark::test {
@@ -237,8 +239,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct FailureCase
 {
-    const char* address; // a path on the stream server when it starts with '/'
+    // A path on the stream server when it starts with '/'; "{silent}" stands for the address
+    // of a server that takes connections and never answers, "{tls}" for the stream server over
+    // TLS with a certificate nobody trusts.
+    const char* address;
     const char* status;
+    int waitMs = 20'000;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os)
@@ -246,16 +252,37 @@ void PrintTo(const FailureCase& c, std::ostream* os)
     *os << '"' << c.address << '"';
 }
 
+// Takes connections, as the kernel does for a listening socket, and never says a word.
+class SilentServer
+{
+public:
+    SilentServer() { m_server.listen(QHostAddress::LocalHost); }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    QTcpServer m_server;
+};
+
 class FailureTest : public PlayerTest, public testing::WithParamInterface<FailureCase>
 {
 };
 
 TEST_P(FailureTest, ShowsPlainReason)
 {
-    const QString address = QString::fromUtf8(GetParam().address);
+    SilentServer silent;
+    std::optional<StreamServer> tls;
+    QString address = QString::fromUtf8(GetParam().address);
+    address.replace(QStringLiteral("{silent}"), silent.url({}));
+    if (address.contains(QStringLiteral("{tls}")))
+        address.replace(QStringLiteral("{tls}"),
+                        tls.emplace(StreamServer::Transport::UntrustedTls).url({}));
     m_player.setUrl(address.startsWith('/') ? s_server->url(address) : address);
     const QString expected = QString::fromUtf8(GetParam().status);
-    EXPECT_TRUE(waitForStatus(m_player, expected)) << m_player.status().toStdString();
+    EXPECT_TRUE(waitForStatus(m_player, expected, GetParam().waitMs))
+        << m_player.status().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -265,10 +292,24 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"/missing.pls", "Cannot play: HTTP error 404"},
         FailureCase{"http://no-such-host.invalid/radio.mp3", "Cannot play: host not found"},
         FailureCase{"http://127.0.0.1:1/radio.mp3", "Cannot play: server not reachable"},
+        // GStreamer's HTTP source gives up on a silent server after its 15 s time-out.
+        FailureCase{"{silent}/radio.mp3", "Cannot play: no answer from server", 30'000},
+        FailureCase{"{tls}/tone.mp3", "Cannot play: certificate not trusted"},
         FailureCase{"/not-audio.txt", "Cannot play: unsupported format"},
         FailureCase{"gopher://127.0.0.1/radio", "Cannot play: unsupported address"},
         FailureCase{"", "Cannot play: no address"}),
     [](const auto& info) { return testName(info.param.address); });
+
+// A silent entry of a playlist gives way to the next one well before GStreamer's own 15 s.
+TEST_F(SoundTest, SilentPlaylistEntryGivesWayToTheNextWithinSeconds)
+{
+    SilentServer silent;
+    const QString entries = QString::fromLatin1(
+        "entry=" + QUrl::toPercentEncoding(silent.url(QStringLiteral("/radio.mp3"))) +
+        "&entry=" + QUrl::toPercentEncoding(s_server->url(QStringLiteral("/tone.mp3"))));
+    m_player.setUrl(s_server->url(QStringLiteral("/list.m3u?") + entries));
+    EXPECT_TRUE(waitForStatus(m_player, isPlaying, 10'000)) << m_player.status().toStdString();
+}
 
 // Without a sound server every other output is ruled out, as on a machine without a card, so
 // autoaudiosink falls back to its silent sink.

@@ -12,13 +12,16 @@ test that dies takes the server with it.
   /redirect.mp3   302 -> /tone.mp3                /missing.mp3 404
   /moved.m3u      302 -> http://localhost:<port>/lists/moved.m3u, whose entry is relative
                   (stream.mp3 -> /lists/stream.mp3, the tone)
-  /list.m3u?entry=<address>   an M3U playlist with that one entry (percent-encoded)
+  /list.m3u?entry=<address>&entry=...   an M3U playlist of these entries (percent-encoded)
+
+With --tls it serves HTTPS with a self-signed certificate made at start, which no client trusts.
   /drop.mp3?<id>  the first listener is cut off after DROP_AFTER s, the second gets 503, the
                   rest may stay; each query text is a station of its own
   /not-audio.txt  plain text
 """
 import argparse
 import os
+import ssl
 import subprocess
 import sys
 import tempfile
@@ -111,7 +114,7 @@ class Handler(BaseHTTPRequestHandler):
             "/lists/stream.mp3": lambda: self.stream_mp3(None),
             "/list.m3u": lambda: self.send_text(
                 "audio/x-mpegurl",
-                "#EXTM3U\n" + urllib.parse.parse_qs(query)["entry"][0] + "\n"),
+                "".join(f"{entry}\n" for entry in ["#EXTM3U"] + urllib.parse.parse_qs(query)["entry"])),
             "/drop.mp3": lambda: self.drop(query),
             "/not-audio.txt": lambda: self.send_text("text/plain", "This is not a stream.\n"),
         }
@@ -201,6 +204,18 @@ def ogg_pages(stream):
         yield max(granule, 0), header + segments + body
 
 
+def self_signed_context():
+    with tempfile.TemporaryDirectory() as folder:
+        cert, key = os.path.join(folder, "cert.pem"), os.path.join(folder, "key.pem")
+        subprocess.run(
+            ["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+             "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert],
+            check=True, capture_output=True)
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(cert, key)
+        return context
+
+
 def exit_when_parent_goes():
     sys.stdin.read()
     os._exit(0)
@@ -209,8 +224,11 @@ def exit_when_parent_goes():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--tls", action="store_true")
     args = parser.parse_args()
     server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
+    if args.tls:
+        server.socket = self_signed_context().wrap_socket(server.socket, server_side=True)
     server.daemon_threads = True
     server.mp3 = make_mp3(10)
     threading.Thread(target=exit_when_parent_goes, daemon=True).start()
