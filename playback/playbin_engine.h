@@ -5,7 +5,9 @@
 #include "playback/stream_failure.h"
 
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+#include <atomic>
 #include <functional>
 
 namespace wavelark {
@@ -53,6 +55,8 @@ private:
     void onBuffering(GstMessage* message);
     void onTag(GstMessage* message);
     void onError(GstMessage* message);
+    static GstPadProbeReturn onSinkBuffer(GstPad* pad, GstPadProbeInfo* info, gpointer self);
+    void checkUnderrun();
     void finish(const EngineEvent& event);
     void applyLoudness();
     bool audioSinkFellBack() const;
@@ -64,6 +68,10 @@ private:
     double m_gain = 1.0;
     bool m_active = false;
     bool m_playing = false;
+    bool m_refilling = false; // paused after the sink ran dry
+    // Running time at which the data that reached the sink ends; written on a streaming thread.
+    std::atomic<GstClockTime> m_dataEnd = GST_CLOCK_TIME_NONE;
+    QTimer m_underrunCheck;
     int m_httpStatus = -1;
 };
 

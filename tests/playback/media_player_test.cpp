@@ -151,6 +151,30 @@ TEST_F(SoundTest, StopEndsAPendingReconnect)
     EXPECT_EQ(m_player.status(), QStringLiteral("Stopped"));
 }
 
+// The station stops sending for a while with the connection held open, longer than the audio
+// buffered: the status says so, and sound comes back by itself once the data does.
+class StallTest : public SoundTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(StallTest, SoundReturnsAfterTheStall)
+{
+    StatusLog log(m_player);
+    playUntilPlaying(s_server->url(QStringLiteral("/stall.mp3?%1").arg(GetParam())));
+    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms) << "before";
+
+    ASSERT_TRUE(waitForStatus(m_player, [](const QString& status) { return !isPlaying(status); }))
+        << log.texts().join(" | ").toStdString();
+    EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms) << "during";
+
+    ASSERT_TRUE(waitForStatus(m_player, isPlaying)) << log.texts().join(" | ").toStdString();
+    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms) << "after";
+    EXPECT_TRUE(isPlaying(m_player.status())) << log.texts().join(" | ").toStdString();
+}
+
+// Seconds of silence from the station; both shorter than GStreamer's 15 s read time-out.
+INSTANTIATE_TEST_SUITE_P(Seconds, StallTest, testing::Values(6, 10));
+
 // Each address plays audibly, and url() stays the address as given.
 class AddressTest : public SoundTest, public testing::WithParamInterface<const char*>
 {

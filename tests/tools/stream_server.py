@@ -17,6 +17,9 @@ test that dies takes the server with it.
 With --tls it serves HTTPS with a self-signed certificate made at start, which no client trusts.
   /drop.mp3?<id>  the first listener is cut off after DROP_AFTER s, the second gets 503, the
                   rest may stay; each query text is a station of its own
+  /stall.mp3?<s>  the tone with a 1 s burst; STALL_AFTER s after its first listener came, the
+                  station sends nothing for <s> s to anyone, connections held open, then goes on
+                  in real time; each query text is a station of its own
   /not-audio.txt  plain text
 """
 import argparse
@@ -36,6 +39,8 @@ ICY_METAINT = 8192
 BURST_BYTES = 65536
 TITLE = "Test Tones \u2013 Caf\u00e9 440"
 DROP_AFTER = 2.0
+STALL_AFTER = 3.0
+STALL_BURST_BYTES = MP3_BYTES_PER_SECOND
 
 
 def make_mp3(seconds):
@@ -71,6 +76,10 @@ class Pacer:
     def elapsed(self):
         return time.monotonic() - self.start
 
+    def resume(self, media_seconds, burst_seconds):
+        """Goes on in real time from now, as a source back from a stall: no new burst."""
+        self.start = time.monotonic() - (media_seconds - burst_seconds)
+
 
 class DropState:
     """The drop station: the first listener is cut off after DROP_AFTER s, the next one is
@@ -85,6 +94,21 @@ class DropState:
             count = cls.listeners.get(station, 0)
             cls.listeners[station] = count + 1
             return ["drop", "down"][count] if count < 2 else "stay"
+
+
+class StallState:
+    """The stall stations: each one's silence starts STALL_AFTER s after its first listener."""
+
+    lock = threading.Lock()
+    windows = {}  # by station: (start, end) on the monotonic clock
+
+    @classmethod
+    def window(cls, station):
+        with cls.lock:
+            if station not in cls.windows:
+                start = time.monotonic() + STALL_AFTER
+                cls.windows[station] = (start, start + float(station))
+            return cls.windows[station]
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -116,6 +140,8 @@ class Handler(BaseHTTPRequestHandler):
                 "audio/x-mpegurl",
                 "".join(f"{entry}\n" for entry in ["#EXTM3U"] + urllib.parse.parse_qs(query)["entry"])),
             "/drop.mp3": lambda: self.drop(query),
+            "/stall.mp3": lambda: self.stream_mp3(
+                None, StallState.window(query), STALL_BURST_BYTES),
             "/not-audio.txt": lambda: self.send_text("text/plain", "This is not a stream.\n"),
         }
         route = routes.get(path)
@@ -152,7 +178,7 @@ class Handler(BaseHTTPRequestHandler):
             return
         self.stream_mp3(DROP_AFTER if session == "drop" else None)
 
-    def stream_mp3(self, stop_after):
+    def stream_mp3(self, stop_after, stall=None, burst_bytes=BURST_BYTES):
         icy = self.headers.get("Icy-MetaData") == "1"
         self.send_response(200)
         self.send_header("Content-Type", "audio/mpeg")
@@ -162,7 +188,7 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         data = self.server.mp3
         chunk = ICY_METAINT if icy else 4096
-        burst = BURST_BYTES / MP3_BYTES_PER_SECOND
+        burst = burst_bytes / MP3_BYTES_PER_SECOND
         pacer, sent, offset = Pacer(), 0, 0
         while stop_after is None or pacer.elapsed() < stop_after:
             piece = data[offset:offset + chunk]
@@ -170,6 +196,9 @@ class Handler(BaseHTTPRequestHandler):
                 piece += data[:chunk - len(piece)]
             offset = (offset + chunk) % len(data)
             pacer.wait_until(sent / MP3_BYTES_PER_SECOND, burst)
+            if stall and stall[0] <= time.monotonic() < stall[1]:
+                time.sleep(stall[1] - time.monotonic())
+                pacer.resume(sent / MP3_BYTES_PER_SECOND, burst)
             self.wfile.write(piece + (icy_block(TITLE) if icy else b""))
             sent += chunk
 
