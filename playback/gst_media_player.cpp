@@ -191,7 +191,6 @@ void GstMediaPlayer::onEngineEvent(const EngineEvent& event)
     switch (event.kind) {
     case Kind::Buffering:
         m_entryBudget.stop();
-        m_playing = false;
         setStatus(statustext::buffering(event.percent));
         break;
     case Kind::Playing:

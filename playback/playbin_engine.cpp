@@ -82,7 +82,6 @@ void PlaybinEngine::stop()
     m_active = false;
     m_underrunCheck.stop();
     m_playing = false;
-    m_refilling = false;
     m_dataEnd.store(GST_CLOCK_TIME_NONE);
     m_httpStatus = -1;
 }
@@ -147,18 +146,14 @@ void PlaybinEngine::onStateChanged(GstMessage* message)
 // PLAYING with pulsesink stuck and silent, here as with gst-launch-1.0; radio also glitches
 // with the pausing. And a radio server sends in real time after its first burst, so the queue
 // hovers near empty while all is well: its percentage says nothing of the sound. So the
-// pipeline plays as soon as it can, and the percentage feeds the status until the stream first
-// plays, and while it refills after the sink ran dry (see checkUnderrun).
+// pipeline plays as soon as it can, the percentage only feeds the status until the stream
+// first plays, and a sink that ran dry is found by checkUnderrun.
 void PlaybinEngine::onBuffering(GstMessage* message)
 {
     int percent = 100;
     gst_message_parse_buffering(message, &percent);
-    if (m_refilling && percent >= 100) {
-        m_refilling = false;
-        gst_element_set_state(m_playbin.get(), GST_STATE_PLAYING);
-    } else if (percent < 100 && (!m_playing || m_refilling)) {
+    if (percent < 100 && !m_playing)
         m_listener(EngineEvent::buffering(percent));
-    }
 }
 
 // Runs on a GStreamer streaming thread: it touches nothing but the atomic.
@@ -185,23 +180,21 @@ GstPadProbeReturn PlaybinEngine::onSinkBuffer(GstPad* pad, GstPadProbeInfo* info
 // clock goes on. Playing on is then silence for good: the data that comes back is late for
 // the clock, and the sink drops all of it. Nothing in GStreamer reports this (no message, no
 // QoS from an audio sink), so the clock is compared with the end of the data that reached the
-// sink; once the sink is dry the pipeline pauses until the queue is full again, which stops
-// the clock and lets the stream go on where it left off.
+// sink. A dry sink ends the stream like a dropped connection, and the policy reconnects: the
+// new connection waits through the stall and plays as soon as data comes (measured: about
+// 0.1 s after it returns, where pausing until a 1 s refill took about 2 s).
 void PlaybinEngine::checkUnderrun()
 {
     const GstClockTime dataEnd = m_dataEnd.load();
-    if (!m_playing || m_refilling || dataEnd == GST_CLOCK_TIME_NONE)
+    if (!m_playing || dataEnd == GST_CLOCK_TIME_NONE)
         return;
     GstClock* clock = gst_element_get_clock(m_playbin.get());
     if (!clock)
         return;
     const GstClockTime now = gst_clock_get_time(clock) - gst_element_get_base_time(m_playbin.get());
     gst_object_unref(clock);
-    if (now <= dataEnd + UnderrunMargin)
-        return;
-    m_refilling = true;
-    gst_element_set_state(m_playbin.get(), GST_STATE_PAUSED);
-    m_listener(EngineEvent::buffering(0));
+    if (now > dataEnd + UnderrunMargin)
+        finish(EngineEvent::ended());
 }
 
 // Tags come repeatedly and from several elements; the policy drops repeats of a title.

@@ -68,7 +68,6 @@ private:
     double m_gain = 1.0;
     bool m_active = false;
     bool m_playing = false;
-    bool m_refilling = false; // paused after the sink ran dry
     // Running time at which the data that reached the sink ends; written on a streaming thread.
     std::atomic<GstClockTime> m_dataEnd = GST_CLOCK_TIME_NONE;
     QTimer m_underrunCheck;
