@@ -6,7 +6,6 @@
 #include "playback/status_text.h"
 #include "playback/volume_curve.h"
 
-#include <QHostInfo>
 #include <utility>
 
 namespace wavelark {
@@ -16,6 +15,9 @@ namespace {
 constexpr int InitialVolume = 50;
 // A playlist may point at another one (an ASX at an ASX); deeper than this is a loop.
 constexpr int MaxPlaylistDepth = 3;
+// A playlist entry that has not started to come in by then gives way to the next one, rather
+// than holding it back for GStreamer's 15 s. Servers that answer at all start within a second.
+constexpr int EntryBudgetMs = 5'000;
 
 bool isSupportedScheme(const QUrl& url)
 {
@@ -23,15 +25,34 @@ bool isSupportedScheme(const QUrl& url)
     return !scheme.isEmpty() && gst_uri_protocol_is_supported(GST_URI_SRC, scheme.constData());
 }
 
+// What real stations publish in their playlists: HTTP (with SHOUTcast's icy aliases), Windows
+// Media and RTSP/RTMP servers. Other schemes reach this machine itself: its files, devices, or
+// a socket listening on every interface (udp://).
+bool isNetworkStream(const QUrl& url)
+{
+    static const QStringList schemes = {
+        QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("icy"),
+        QStringLiteral("icyx"), QStringLiteral("mms"),   QStringLiteral("mmsh"),
+        QStringLiteral("rtsp"), QStringLiteral("rtmp"),
+    };
+    return schemes.contains(url.scheme().toLower());
+}
+
 } // namespace
 
 GstMediaPlayer::GstMediaPlayer()
     : m_engine([this](const EngineEvent& event) { onEngineEvent(event); }),
-      m_fetcher([this](const FetchResult& result) { onFetched(result); })
+      m_fetcher([this](const FetchResult& result) { onFetched(result); }),
+      m_probe([this](StreamFailure::Kind kind) {
+          setStatus(statustext::cannotPlay(failureReason({kind})));
+      })
 {
     m_engine.setLoudness(loudnessFromVolume(InitialVolume));
     m_reconnectTimer.setInterval(1000);
     QObject::connect(&m_reconnectTimer, &QTimer::timeout, [this] { onReconnectTick(); });
+    m_entryBudget.setSingleShot(true);
+    m_entryBudget.setInterval(EntryBudgetMs);
+    QObject::connect(&m_entryBudget, &QTimer::timeout, [this] { onEntryOutOfTime(); });
 }
 
 GstMediaPlayer::~GstMediaPlayer()
@@ -72,15 +93,14 @@ void GstMediaPlayer::setVolume(int volume)
     m_engine.setLoudness(loudnessFromVolume(volume));
 }
 
-// Ends whatever runs: the stream, a playlist transfer, a host lookup, a pending reconnect.
+// Ends whatever runs: the stream, a playlist transfer, a probe, a pending reconnect.
 void GstMediaPlayer::halt()
 {
     m_engine.stop();
     m_fetcher.cancel();
+    m_probe.cancel();
     m_reconnectTimer.stop();
-    if (m_lookupId >= 0)
-        QHostInfo::abortHostLookup(m_lookupId);
-    m_lookupId = -1;
+    m_entryBudget.stop();
     m_candidates.clear();
     m_playing = false;
     m_active = false;
@@ -110,7 +130,10 @@ void GstMediaPlayer::tryNextCandidate()
     }
     m_current = m_candidates.front();
     m_candidates.pop_front();
-    if (!isSupportedScheme(m_current.url))
+    // A playlist from a server must not make the player open what the server chooses on this
+    // machine; such an entry counts as a dead one. What the user typed may be anything.
+    if (!isSupportedScheme(m_current.url) ||
+        (m_current.listedRemotely && !isNetworkStream(m_current.url)))
         onFailure({StreamFailure::Kind::UnsupportedAddress});
     else if (hasPlaylistExtension(m_current.url) && m_current.depth < MaxPlaylistDepth)
         fetchPlaylist();
@@ -124,10 +147,20 @@ void GstMediaPlayer::fetchPlaylist()
     m_fetcher.start(m_current.url);
 }
 
+// A single address keeps GStreamer's own time-out; only an entry with others behind it is
+// hurried.
 void GstMediaPlayer::playDirectly()
 {
     m_current.played = true;
     m_engine.start(m_current.url);
+    if (!m_candidates.empty())
+        m_entryBudget.start();
+}
+
+void GstMediaPlayer::onEntryOutOfTime()
+{
+    m_engine.stop();
+    onFailure({StreamFailure::Kind::NoAnswer});
 }
 
 // The entries go first in line, in order; content that is no playlist is played as it is.
@@ -137,7 +170,8 @@ void GstMediaPlayer::onFetched(const FetchResult& result)
         onFailure(result.failure);
         return;
     }
-    const auto entries = parsePlaylist(result.content, m_current.url);
+    // Relative entries are relative to where the playlist was found, after redirects.
+    const auto entries = parsePlaylist(result.content, result.url);
     if (!entries && m_current.played) {
         onFailure({StreamFailure::Kind::UnsupportedFormat});
         return;
@@ -148,8 +182,9 @@ void GstMediaPlayer::onFetched(const FetchResult& result)
     }
     if (entries->isEmpty())
         m_lastFailure = {StreamFailure::Kind::EmptyPlaylist};
+    const bool remote = !m_current.url.isLocalFile() || !result.url.isLocalFile();
     for (auto it = entries->rbegin(); it != entries->rend(); ++it)
-        m_candidates.push_front({*it, m_current.depth + 1});
+        m_candidates.push_front({*it, m_current.depth + 1, remote});
     tryNextCandidate();
 }
 
@@ -158,9 +193,11 @@ void GstMediaPlayer::onEngineEvent(const EngineEvent& event)
     using Kind = EngineEvent::Kind;
     switch (event.kind) {
     case Kind::Buffering:
+        m_entryBudget.stop();
         setStatus(statustext::buffering(event.percent));
         break;
     case Kind::Playing:
+        m_entryBudget.stop();
         m_playing = m_hasPlayed = true;
         m_reconnects = 0;
         setStatus(statustext::playing(m_title));
@@ -189,6 +226,7 @@ void GstMediaPlayer::onEngineEvent(const EngineEvent& event)
 void GstMediaPlayer::onFailure(const StreamFailure& failure)
 {
     m_playing = false;
+    m_entryBudget.stop();
     if (failure.kind == StreamFailure::Kind::NoAudioOutput) {
         halt();
         setStatus(statustext::cannotPlay(failureReason(failure)));
@@ -214,18 +252,11 @@ void GstMediaPlayer::giveUp()
         setStatus(statustext::cannotPlay(failureReason(m_lastFailure)));
 }
 
-// GStreamer's HTTP source says only that no server answered; a lookup of the host tells the
-// user whether the name or the server is at fault.
+// GStreamer's HTTP source says only that no server answered; the probe tells the user whether
+// the name, the server or its certificate is at fault.
 void GstMediaPlayer::reportCannotConnect()
 {
-    const QString host = m_current.url.host();
-    m_lookupId = QHostInfo::lookupHost(host, &m_lookupContext, [this](const QHostInfo& info) {
-        m_lookupId = -1;
-        const auto kind = info.error() == QHostInfo::HostNotFound
-                              ? StreamFailure::Kind::HostNotFound
-                              : StreamFailure::Kind::ServerNotReachable;
-        setStatus(statustext::cannotPlay(failureReason({kind})));
-    });
+    m_probe.start(m_current.url);
 }
 
 void GstMediaPlayer::scheduleReconnect()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "playback/connect_probe.h"
 #include "playback/media_player.h"
 #include "playback/playbin_engine.h"
 #include "playback/playlist_fetcher.h"
@@ -35,6 +36,7 @@ private:
     {
         QUrl url;
         int depth = 0;
+        bool listedRemotely = false; // an entry of a playlist that came over the network
         bool fetched = false;
         bool played = false;
     };
@@ -49,6 +51,7 @@ private:
     void onFailure(const StreamFailure& failure);
     void giveUp();
     void reportCannotConnect();
+    void onEntryOutOfTime();
     void scheduleReconnect();
     void onReconnectTick();
     void setTitle(const QString& title)
@@ -67,9 +70,9 @@ private:
     QString m_title;
     PlaybinEngine m_engine;
     PlaylistFetcher m_fetcher;
+    ConnectProbe m_probe;
     QTimer m_reconnectTimer;
-    QObject m_lookupContext;
-    int m_lookupId = -1;
+    QTimer m_entryBudget;
 
     std::deque<Candidate> m_candidates;
     Candidate m_current;

@@ -5,7 +5,9 @@
 #include "playback/stream_failure.h"
 
 #include <QString>
+#include <QTimer>
 #include <QUrl>
+#include <atomic>
 #include <functional>
 
 namespace wavelark {
@@ -44,7 +46,7 @@ public:
 
     void start(const QUrl& url);
     void stop();
-    // Linear gain 0..1; playbin keeps it for every later stream.
+    // Linear gain 0..1, for this stream and every later one.
     void setLoudness(double gain);
 
 private:
@@ -53,15 +55,22 @@ private:
     void onBuffering(GstMessage* message);
     void onTag(GstMessage* message);
     void onError(GstMessage* message);
+    static GstPadProbeReturn onSinkBuffer(GstPad* pad, GstPadProbeInfo* info, gpointer self);
+    void checkUnderrun();
     void finish(const EngineEvent& event);
+    void applyLoudness();
     bool audioSinkFellBack() const;
 
     Listener m_listener;
     GstElementRef m_playbin;
     GstElementRef m_audioSink;
     BusWatch m_watch;
+    double m_gain = 1.0;
     bool m_active = false;
     bool m_playing = false;
+    // Running time at which the data that reached the sink ends; written on a streaming thread.
+    std::atomic<GstClockTime> m_dataEnd = GST_CLOCK_TIME_NONE;
+    QTimer m_underrunCheck;
     int m_httpStatus = -1;
 };
 

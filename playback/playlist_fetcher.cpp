@@ -19,6 +19,14 @@ GstElementRef makePipeline()
     return GstElementRef(gst_pipeline_new("playlist-fetch"), RefMode::Adopt);
 }
 
+// souphttpsrc follows redirects itself and names the final address in its "http-headers".
+QUrl redirectionOf(GstMessage* message)
+{
+    const GstStructure* headers = gst_message_get_structure(message);
+    const char* uri = headers ? gst_structure_get_string(headers, "redirection-uri") : nullptr;
+    return uri ? QUrl::fromEncoded(uri) : QUrl();
+}
+
 } // namespace
 
 PlaylistFetcher::PlaylistFetcher(Done done)
@@ -29,12 +37,13 @@ PlaylistFetcher::PlaylistFetcher(Done done)
     GstAppSinkCallbacks callbacks{};
     callbacks.new_sample = &PlaylistFetcher::onNewSample;
     gst_app_sink_set_callbacks(GST_APP_SINK(m_sink.get()), &callbacks, this, nullptr);
-    gst_bin_add(GST_BIN(m_pipeline.get()), GST_ELEMENT(gst_object_ref(m_sink.get())));
+    // The bin takes a reference of its own; the handle keeps ours.
+    gst_bin_add(GST_BIN(m_pipeline.get()), m_sink.get());
 
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(FetchTimeoutMs);
     QObject::connect(&m_timeout, &QTimer::timeout, [this] {
-        finish({false, {}, {StreamFailure::Kind::NoAnswer}});
+        finish({false, {}, {StreamFailure::Kind::NoAnswer}, m_url});
     });
 }
 
@@ -50,7 +59,8 @@ void PlaylistFetcher::start(const QUrl& url)
     m_source = GstElementRef(
         gst_element_make_from_uri(GST_URI_SRC, uri.constData(), nullptr, nullptr), RefMode::Adopt);
     Q_ASSERT(m_source);
-    gst_bin_add(GST_BIN(m_pipeline.get()), GST_ELEMENT(gst_object_ref(m_source.get())));
+    m_url = url;
+    gst_bin_add(GST_BIN(m_pipeline.get()), m_source.get());
     gst_element_link(m_source.get(), m_sink.get());
     m_active = true;
     m_timeout.start();
@@ -98,13 +108,15 @@ void PlaylistFetcher::onMessage(GstMessage* message)
         return;
     if (const int status = httpStatusOf(message); status >= 0) {
         m_httpStatus = status;
+        if (const QUrl redirected = redirectionOf(message); redirected.isValid())
+            m_url = redirected;
     } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_ERROR) {
-        finish({false, {}, failureFromError(message, m_httpStatus)});
+        finish({false, {}, failureFromError(message, m_httpStatus), m_url});
     } else if (GST_MESSAGE_TYPE(message) == GST_MESSAGE_EOS) {
         std::unique_lock lock(m_mutex);
         QByteArray content(m_received.data(), qsizetype(m_received.size()));
         lock.unlock();
-        finish({true, content.left(MaxPlaylistBytes), {}});
+        finish({true, content.left(MaxPlaylistBytes), {}, m_url});
     }
 }
 

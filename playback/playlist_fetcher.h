@@ -21,6 +21,7 @@ struct FetchResult
     bool ok = false;
     QByteArray content;
     StreamFailure failure;
+    QUrl url; // where the content came from, after any redirect
 };
 
 // Fetches the first bytes of a playlist with GStreamer's own sources, so http(s), redirects,
@@ -51,6 +52,7 @@ private:
     GstElementRef m_source;
     BusWatch m_watch;
     QTimer m_timeout;
+    QUrl m_url;
     int m_httpStatus = -1;
     bool m_active = false;
 

@@ -63,6 +63,8 @@ QString failureReason(const StreamFailure& failure)
         return QStringLiteral("host not found");
     case Kind::NoAnswer:
         return QStringLiteral("no answer from server");
+    case Kind::CertificateNotTrusted:
+        return QStringLiteral("certificate not trusted");
     case Kind::HttpError:
         return QStringLiteral("HTTP error %1").arg(failure.httpStatus);
     case Kind::NotFound:

@@ -15,6 +15,7 @@ struct StreamFailure
         HostNotFound,
         ServerNotReachable,
         NoAnswer,
+        CertificateNotTrusted,
         HttpError,
         NotFound,
         UnsupportedFormat,

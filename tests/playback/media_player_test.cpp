@@ -3,10 +3,12 @@
 #include "playback/gst_media_player.h"
 #include "tests/playback/sound_fixtures.h"
 
+#include <QTcpServer>
 #include <cctype>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace wavelark::test {
@@ -111,6 +113,19 @@ TEST_F(SoundTest, VolumeZeroIsSilentAndAChangeTakesEffectAtOnce)
     EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
 }
 
+TEST_F(SoundTest, VolumeHoldsForEveryLaterStream)
+{
+    m_player.setVolume(0);
+    playUntilPlaying(s_server->url(QStringLiteral("/tone.mp3")));
+    playUntilPlaying(s_server->url(QStringLiteral("/tone.ogg")));
+    EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms) << "after a tune";
+
+    m_player.stop();
+    m_player.play();
+    ASSERT_TRUE(waitForStatus(m_player, isPlaying)) << m_player.status().toStdString();
+    EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms) << "after a stop and a play";
+}
+
 TEST_F(SoundTest, DroppedStreamReconnectsWithGrowingPauseAndSoundReturns)
 {
     StatusLog log(m_player);
@@ -136,6 +151,30 @@ TEST_F(SoundTest, StopEndsAPendingReconnect)
     EXPECT_EQ(m_player.status(), QStringLiteral("Stopped"));
 }
 
+// The station stops sending for a while with the connection held open, longer than the audio
+// buffered: the status says so, and sound comes back by itself once the data does.
+class StallTest : public SoundTest, public testing::WithParamInterface<int>
+{
+};
+
+TEST_P(StallTest, SoundReturnsAfterTheStall)
+{
+    StatusLog log(m_player);
+    playUntilPlaying(s_server->url(QStringLiteral("/stall.mp3?%1").arg(GetParam())));
+    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms) << "before";
+
+    ASSERT_TRUE(waitForStatus(m_player, [](const QString& status) { return !isPlaying(status); }))
+        << log.texts().join(" | ").toStdString();
+    EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms) << "during";
+
+    ASSERT_TRUE(waitForStatus(m_player, isPlaying)) << log.texts().join(" | ").toStdString();
+    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms) << "after";
+    EXPECT_TRUE(isPlaying(m_player.status())) << log.texts().join(" | ").toStdString();
+}
+
+// Seconds of silence from the station; both shorter than GStreamer's 15 s read time-out.
+INSTANTIATE_TEST_SUITE_P(Seconds, StallTest, testing::Values(6, 10));
+
 // Each address plays audibly, and url() stays the address as given.
 class AddressTest : public SoundTest, public testing::WithParamInterface<const char*>
 {
@@ -151,13 +190,85 @@ TEST_P(AddressTest, Plays)
 
 INSTANTIATE_TEST_SUITE_P(Streams, AddressTest,
                          testing::Values("/tone.ogg", "/redirect.mp3", "/tone.pls", "/tone.m3u",
-                                         "/playlist", "/fallback.m3u"),
+                                         "/playlist", "/fallback.m3u", "/moved.m3u"),
                          [](const auto& info) { return testName(info.param); });
+
+struct EntryCase
+{
+    const char* name;
+    // "{host}" stands for the stream server's host and port, "{file}" for a local MP3 file.
+    const char* address;
+    bool listed; // an entry of a playlist from the stream server; else typed by the user
+    bool plays;  // else skipped as an unsupported address
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// An MP3 file on this machine, standing for one the user keeps private.
+class EntrySchemeTest : public SoundTest, public testing::WithParamInterface<EntryCase>
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        SoundTest::SetUpTestSuite();
+        s_folder = std::make_unique<TempFolder>();
+        const int status = QProcess::execute(
+            QStringLiteral("gst-launch-1.0"),
+            {QStringLiteral("-q"), QStringLiteral("audiotestsrc"),
+             QStringLiteral("num-buffers=400"), QStringLiteral("!"), QStringLiteral("lamemp3enc"),
+             QStringLiteral("!"), QStringLiteral("filesink"),
+             QStringLiteral("location=") + s_folder->filePath(QStringLiteral("secret.mp3"))});
+        ASSERT_EQ(status, 0);
+    }
+    static void TearDownTestSuite()
+    {
+        s_folder.reset();
+        SoundTest::TearDownTestSuite();
+    }
+
+    static std::unique_ptr<TempFolder> s_folder;
+};
+std::unique_ptr<TempFolder> EntrySchemeTest::s_folder;
+
+TEST_P(EntrySchemeTest, RemotePlaylistsListOnlyNetworkStreams)
+{
+    const EntryCase& c = GetParam();
+    QString address = QString::fromUtf8(c.address);
+    address.replace(QStringLiteral("{host}"), QUrl(s_server->url({})).authority());
+    address.replace(QStringLiteral("{file}"), s_folder->filePath(QStringLiteral("secret.mp3")));
+    if (c.listed) {
+        const QByteArray entry = QUrl::toPercentEncoding(address);
+        address = s_server->url(QStringLiteral("/list.m3u?entry=") + QString::fromLatin1(entry));
+    }
+    m_player.setUrl(address);
+    if (c.plays)
+        EXPECT_TRUE(waitForStatus(m_player, isPlaying)) << m_player.status().toStdString();
+    else
+        EXPECT_TRUE(waitForStatus(m_player, QStringLiteral("Cannot play: unsupported address")))
+            << m_player.status().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, EntrySchemeTest,
+    testing::Values(EntryCase{"ListedHttp", "http://{host}/tone.mp3", true, true},
+                    EntryCase{"ListedIcy", "icy://{host}/tone.mp3", true, true},
+                    EntryCase{"ListedRelative", "tone.mp3", true, true},
+                    EntryCase{"ListedLocalFile", "file://{file}", true, false},
+                    EntryCase{"ListedUdpListener", "udp://0.0.0.0:45678", true, false},
+                    EntryCase{"TypedLocalFile", "file://{file}", false, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase
 {
-    const char* address; // a path on the stream server when it starts with '/'
+    // A path on the stream server when it starts with '/'; "{silent}" stands for the address
+    // of a server that takes connections and never answers, "{tls}" for the stream server over
+    // TLS with a certificate nobody trusts.
+    const char* address;
     const char* status;
+    int waitMs = 20'000;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os)
@@ -165,16 +276,37 @@ void PrintTo(const FailureCase& c, std::ostream* os)
     *os << '"' << c.address << '"';
 }
 
+// Takes connections, as the kernel does for a listening socket, and never says a word.
+class SilentServer
+{
+public:
+    SilentServer() { m_server.listen(QHostAddress::LocalHost); }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    QTcpServer m_server;
+};
+
 class FailureTest : public PlayerTest, public testing::WithParamInterface<FailureCase>
 {
 };
 
 TEST_P(FailureTest, ShowsPlainReason)
 {
-    const QString address = QString::fromUtf8(GetParam().address);
+    SilentServer silent;
+    std::optional<StreamServer> tls;
+    QString address = QString::fromUtf8(GetParam().address);
+    address.replace(QStringLiteral("{silent}"), silent.url({}));
+    if (address.contains(QStringLiteral("{tls}")))
+        address.replace(QStringLiteral("{tls}"),
+                        tls.emplace(StreamServer::Transport::UntrustedTls).url({}));
     m_player.setUrl(address.startsWith('/') ? s_server->url(address) : address);
     const QString expected = QString::fromUtf8(GetParam().status);
-    EXPECT_TRUE(waitForStatus(m_player, expected)) << m_player.status().toStdString();
+    EXPECT_TRUE(waitForStatus(m_player, expected, GetParam().waitMs))
+        << m_player.status().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,10 +316,24 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"/missing.pls", "Cannot play: HTTP error 404"},
         FailureCase{"http://no-such-host.invalid/radio.mp3", "Cannot play: host not found"},
         FailureCase{"http://127.0.0.1:1/radio.mp3", "Cannot play: server not reachable"},
+        // GStreamer's HTTP source gives up on a silent server after its 15 s time-out.
+        FailureCase{"{silent}/radio.mp3", "Cannot play: no answer from server", 30'000},
+        FailureCase{"{tls}/tone.mp3", "Cannot play: certificate not trusted"},
         FailureCase{"/not-audio.txt", "Cannot play: unsupported format"},
         FailureCase{"gopher://127.0.0.1/radio", "Cannot play: unsupported address"},
         FailureCase{"", "Cannot play: no address"}),
     [](const auto& info) { return testName(info.param.address); });
+
+// A silent entry of a playlist gives way to the next one well before GStreamer's own 15 s.
+TEST_F(SoundTest, SilentPlaylistEntryGivesWayToTheNextWithinSeconds)
+{
+    SilentServer silent;
+    const QString entries = QString::fromLatin1(
+        "entry=" + QUrl::toPercentEncoding(silent.url(QStringLiteral("/radio.mp3"))) +
+        "&entry=" + QUrl::toPercentEncoding(s_server->url(QStringLiteral("/tone.mp3"))));
+    m_player.setUrl(s_server->url(QStringLiteral("/list.m3u?") + entries));
+    EXPECT_TRUE(waitForStatus(m_player, isPlaying, 10'000)) << m_player.status().toStdString();
+}
 
 // Without a sound server every other output is ruled out, as on a machine without a card, so
 // autoaudiosink falls back to its silent sink.

@@ -27,11 +27,14 @@ QString runTool(const QString& program, const QStringList& arguments, QByteArray
 
 } // namespace
 
-StreamServer::StreamServer()
+StreamServer::StreamServer(Transport transport)
+    : m_scheme(transport == Transport::Http ? QStringLiteral("http") : QStringLiteral("https"))
 {
+    QStringList arguments = {QStringLiteral(WAVELARK_SOURCE_DIR "/tests/tools/stream_server.py")};
+    if (transport == Transport::UntrustedTls)
+        arguments.append(QStringLiteral("--tls"));
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("python3"),
-                    {QStringLiteral(WAVELARK_SOURCE_DIR "/tests/tools/stream_server.py")});
+    m_process.start(QStringLiteral("python3"), arguments);
     if (!m_process.waitForReadyRead(30'000))
         throw std::runtime_error("the stream server did not start");
     const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
@@ -48,7 +51,7 @@ StreamServer::~StreamServer()
 
 QString StreamServer::url(const QString& path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path);
+    return QStringLiteral("%1://127.0.0.1:%2%3").arg(m_scheme).arg(m_port).arg(path);
 }
 
 QStringList recorderArguments(const QString& sinkName)

@@ -9,17 +9,21 @@
 
 namespace wavelark::test {
 
-// tests/tools/stream_server.py on a free port of 127.0.0.1, for as long as the object lives.
+// tests/tools/stream_server.py on a free port of 127.0.0.1, for as long as the object lives;
+// over TLS with a certificate nobody trusts when asked.
 class StreamServer
 {
 public:
-    StreamServer();
+    enum class Transport { Http, UntrustedTls };
+
+    explicit StreamServer(Transport transport = Transport::Http);
     ~StreamServer();
 
     QString url(const QString& path) const;
 
 private:
     QProcess m_process;
+    QString m_scheme;
     int m_port = 0;
 };
 

@@ -10,17 +10,27 @@ test that dies takes the server with it.
   /fallback.m3u   first entry missing, second /tone.ogg
   /playlist       the PLS playlist without a telling extension (audio/x-scpls)
   /redirect.mp3   302 -> /tone.mp3                /missing.mp3 404
+  /moved.m3u      302 -> http://localhost:<port>/lists/moved.m3u, whose entry is relative
+                  (stream.mp3 -> /lists/stream.mp3, the tone)
+  /list.m3u?entry=<address>&entry=...   an M3U playlist of these entries (percent-encoded)
+
+With --tls it serves HTTPS with a self-signed certificate made at start, which no client trusts.
   /drop.mp3?<id>  the first listener is cut off after DROP_AFTER s, the second gets 503, the
                   rest may stay; each query text is a station of its own
+  /stall.mp3?<s>  the tone with a 1 s burst; STALL_AFTER s after its first listener came, the
+                  station sends nothing for <s> s to anyone, connections held open, then goes on
+                  in real time; each query text is a station of its own
   /not-audio.txt  plain text
 """
 import argparse
 import os
+import ssl
 import subprocess
 import sys
 import tempfile
 import threading
 import time
+import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 MP3_BYTES_PER_SECOND = 128000 // 8
@@ -29,6 +39,8 @@ ICY_METAINT = 8192
 BURST_BYTES = 65536
 TITLE = "Test Tones \u2013 Caf\u00e9 440"
 DROP_AFTER = 2.0
+STALL_AFTER = 3.0
+STALL_BURST_BYTES = MP3_BYTES_PER_SECOND
 
 
 def make_mp3(seconds):
@@ -64,6 +76,10 @@ class Pacer:
     def elapsed(self):
         return time.monotonic() - self.start
 
+    def resume(self, media_seconds, burst_seconds):
+        """Goes on in real time from now, as a source back from a stall: no new burst."""
+        self.start = time.monotonic() - (media_seconds - burst_seconds)
+
 
 class DropState:
     """The drop station: the first listener is cut off after DROP_AFTER s, the next one is
@@ -78,6 +94,21 @@ class DropState:
             count = cls.listeners.get(station, 0)
             cls.listeners[station] = count + 1
             return ["drop", "down"][count] if count < 2 else "stay"
+
+
+class StallState:
+    """The stall stations: each one's silence starts STALL_AFTER s after its first listener."""
+
+    lock = threading.Lock()
+    windows = {}  # by station: (start, end) on the monotonic clock
+
+    @classmethod
+    def window(cls, station):
+        with cls.lock:
+            if station not in cls.windows:
+                start = time.monotonic() + STALL_AFTER
+                cls.windows[station] = (start, start + float(station))
+            return cls.windows[station]
 
 
 class Handler(BaseHTTPRequestHandler):
@@ -100,8 +131,17 @@ class Handler(BaseHTTPRequestHandler):
             "/tone.m3u": lambda: self.send_text("audio/x-mpegurl", f"{self.base()}/tone.mp3\n"),
             "/fallback.m3u": lambda: self.send_text(
                 "audio/x-mpegurl", f"#EXTM3U\n{self.base()}/gone.mp3\n{self.base()}/tone.ogg\n"),
-            "/redirect.mp3": self.redirect,
+            "/redirect.mp3": lambda: self.redirect("/tone.mp3"),
+            "/moved.m3u": lambda: self.redirect(
+                f"http://localhost:{self.server.server_address[1]}/lists/moved.m3u"),
+            "/lists/moved.m3u": lambda: self.send_text("audio/x-mpegurl", "#EXTM3U\nstream.mp3\n"),
+            "/lists/stream.mp3": lambda: self.stream_mp3(None),
+            "/list.m3u": lambda: self.send_text(
+                "audio/x-mpegurl",
+                "".join(f"{entry}\n" for entry in ["#EXTM3U"] + urllib.parse.parse_qs(query)["entry"])),
             "/drop.mp3": lambda: self.drop(query),
+            "/stall.mp3": lambda: self.stream_mp3(
+                None, StallState.window(query), STALL_BURST_BYTES),
             "/not-audio.txt": lambda: self.send_text("text/plain", "This is not a stream.\n"),
         }
         route = routes.get(path)
@@ -125,9 +165,9 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         self.wfile.write(body)
 
-    def redirect(self):
+    def redirect(self, location):
         self.send_response(302)
-        self.send_header("Location", "/tone.mp3")
+        self.send_header("Location", location)
         self.send_header("Content-Length", "0")
         self.end_headers()
 
@@ -138,7 +178,7 @@ class Handler(BaseHTTPRequestHandler):
             return
         self.stream_mp3(DROP_AFTER if session == "drop" else None)
 
-    def stream_mp3(self, stop_after):
+    def stream_mp3(self, stop_after, stall=None, burst_bytes=BURST_BYTES):
         icy = self.headers.get("Icy-MetaData") == "1"
         self.send_response(200)
         self.send_header("Content-Type", "audio/mpeg")
@@ -148,7 +188,7 @@ class Handler(BaseHTTPRequestHandler):
         self.end_headers()
         data = self.server.mp3
         chunk = ICY_METAINT if icy else 4096
-        burst = BURST_BYTES / MP3_BYTES_PER_SECOND
+        burst = burst_bytes / MP3_BYTES_PER_SECOND
         pacer, sent, offset = Pacer(), 0, 0
         while stop_after is None or pacer.elapsed() < stop_after:
             piece = data[offset:offset + chunk]
@@ -156,6 +196,9 @@ class Handler(BaseHTTPRequestHandler):
                 piece += data[:chunk - len(piece)]
             offset = (offset + chunk) % len(data)
             pacer.wait_until(sent / MP3_BYTES_PER_SECOND, burst)
+            if stall and stall[0] <= time.monotonic() < stall[1]:
+                time.sleep(stall[1] - time.monotonic())
+                pacer.resume(sent / MP3_BYTES_PER_SECOND, burst)
             self.wfile.write(piece + (icy_block(TITLE) if icy else b""))
             sent += chunk
 
@@ -190,6 +233,18 @@ def ogg_pages(stream):
         yield max(granule, 0), header + segments + body
 
 
+def self_signed_context():
+    with tempfile.TemporaryDirectory() as folder:
+        cert, key = os.path.join(folder, "cert.pem"), os.path.join(folder, "key.pem")
+        subprocess.run(
+            ["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+             "-nodes", "-days", "1", "-subj", "/CN=127.0.0.1", "-keyout", key, "-out", cert],
+            check=True, capture_output=True)
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(cert, key)
+        return context
+
+
 def exit_when_parent_goes():
     sys.stdin.read()
     os._exit(0)
@@ -198,8 +253,11 @@ def exit_when_parent_goes():
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--tls", action="store_true")
     args = parser.parse_args()
     server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
+    if args.tls:
+        server.socket = self_signed_context().wrap_socket(server.socket, server_side=True)
     server.daemon_threads = True
     server.mp3 = make_mp3(10)
     threading.Thread(target=exit_when_parent_goes, daemon=True).start()

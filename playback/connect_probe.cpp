@@ -1,0 +1,68 @@
+#include "playback/connect_probe.h"
+
+namespace wavelark {
+
+namespace {
+
+// Long enough for a slow server's handshake, short next to GStreamer's own 15 s.
+constexpr int ProbeTimeoutMs = 5'000;
+
+} // namespace
+
+ConnectProbe::ConnectProbe(Done done) : m_done(std::move(done))
+{
+    m_timeout.setSingleShot(true);
+    m_timeout.setInterval(ProbeTimeoutMs);
+    wire();
+}
+
+void ConnectProbe::wire()
+{
+    using Kind = StreamFailure::Kind;
+    // A server that takes the connection (and the handshake) yet never answered the request.
+    QObject::connect(&m_socket, &QSslSocket::connected, [this] {
+        if (!m_tls)
+            finish(Kind::NoAnswer);
+    });
+    QObject::connect(&m_socket, &QSslSocket::encrypted, [this] { finish(Kind::NoAnswer); });
+    QObject::connect(&m_socket, &QSslSocket::sslErrors,
+                     [this](const QList<QSslError>&) { finish(Kind::CertificateNotTrusted); });
+    QObject::connect(
+        &m_socket, &QSslSocket::errorOccurred, [this](QAbstractSocket::SocketError error) {
+            finish(error == QAbstractSocket::HostNotFoundError ? Kind::HostNotFound
+                                                               : Kind::ServerNotReachable);
+        });
+    QObject::connect(&m_timeout, &QTimer::timeout, [this] {
+        finish(m_socket.state() == QAbstractSocket::ConnectedState ? Kind::NoAnswer
+                                                                   : Kind::ServerNotReachable);
+    });
+}
+
+void ConnectProbe::start(const QUrl& url)
+{
+    cancel();
+    m_tls = url.scheme() == QLatin1String("https");
+    const auto port = quint16(url.port(m_tls ? 443 : 80));
+    m_timeout.start();
+    if (m_tls)
+        m_socket.connectToHostEncrypted(url.host(), port);
+    else
+        m_socket.connectToHost(url.host(), port);
+}
+
+void ConnectProbe::cancel()
+{
+    m_timeout.stop();
+    m_socket.abort();
+}
+
+// Ends the probe before reporting; the socket's own signals may not call back after this.
+void ConnectProbe::finish(StreamFailure::Kind kind)
+{
+    if (!m_timeout.isActive())
+        return;
+    cancel();
+    m_done(kind);
+}
+
+} // namespace wavelark

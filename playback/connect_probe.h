@@ -1,0 +1,38 @@
+#pragma once
+
+#include "playback/stream_failure.h"
+
+#include <QSslSocket>
+#include <QTimer>
+#include <QUrl>
+#include <functional>
+
+namespace wavelark {
+
+// Tells why a server gave no HTTP answer, which GStreamer's HTTP source does not say: it reports
+// the same flow error for an unknown host, a refused connection, a server that accepts and then
+// stays silent, and a TLS certificate it rejects. A connection of our own to the same server
+// tells these apart. Runs on the thread that made it.
+class ConnectProbe
+{
+public:
+    using Done = std::function<void(StreamFailure::Kind)>;
+
+    explicit ConnectProbe(Done done);
+    ConnectProbe(const ConnectProbe&) = delete;
+    ConnectProbe& operator=(const ConnectProbe&) = delete;
+
+    void start(const QUrl& url);
+    void cancel();
+
+private:
+    void wire();
+    void finish(StreamFailure::Kind kind);
+
+    Done m_done;
+    QSslSocket m_socket;
+    QTimer m_timeout;
+    bool m_tls = false;
+};
+
+} // namespace wavelark
