@@ -1,5 +1,7 @@
-// The program entry: composes the player and the windows, then runs the message loop.
+// The program entry: composes the player, the windows and the messenger notifier, then runs the
+// message loop.
 #include "app/program.h"
+#include "messenger/umsninfo.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/plain_text.h"
 #include "playback/gst_media_player.h"
@@ -10,6 +12,8 @@
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    // Announces the program before any window exists.
+    wavelark::MessengerNotifier messenger;
     wavelark::showLabelsAsPlainText(application);
     wavelark::showErrorsInBoxes();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wavelark/wavelark.png")));
@@ -17,6 +21,9 @@ int main(int argc, char** argv)
     const wavelark::ProgramContext context{QCoreApplication::applicationFilePath(),
                                            wavelark::SettingsLocation::standard()};
     wavelark::Program program(context, player);
+    messenger.follow(program.radio());
     program.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    messenger.finish();
+    return status;
 }
