@@ -30,12 +30,14 @@ std::pair<int, QString> run(const QString& program, const QStringList& arguments
             QString::fromUtf8(process.readAll())};
 }
 
-// A program at the path that writes the path it was started by ($0) into a marker file.
+// A program at the path that writes the path it was started by ($0) into a marker file; the
+// file appears whole, so a reader never sees it half written.
 void writeRecordingProgram(const QString& path)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\nprintf '%s' \"$0\" > \"$WAVELARK_MARKER\"\n");
+    file.write("#!/bin/sh\nprintf '%s' \"$0\" > \"$WAVELARK_MARKER.part\"\n"
+               "mv \"$WAVELARK_MARKER.part\" \"$WAVELARK_MARKER\"\n");
     file.close();
     file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeUser);
 }
