@@ -26,6 +26,7 @@ namespace {
 const QString Player = QStringLiteral("org.mpris.MediaPlayer2.Player");
 const QString Root = QStringLiteral("org.mpris.MediaPlayer2");
 const QString Properties = QStringLiteral("org.freedesktop.DBus.Properties");
+const QString ServicePrefix = QStringLiteral("org.mpris.MediaPlayer2.");
 
 // What a desktop panel hears: the names of the properties in each PropertiesChanged signal.
 class SignalRecorder : public QObject
@@ -55,9 +56,13 @@ protected:
                 QString(name) + ".station",
                 stationBytes(name, QString("http://low/") + name, QString("http://high/") + name));
         radio.Button4Click();
+        // Tests run side by side on one bus, and playerctl takes a player's plain name for all
+        // its instances: with the plain name held, each service here has a name of its own.
+        holder.registerService(ServicePrefix + "wavelark");
         service = std::make_unique<MprisService>(
             radio, MprisActions{[this] { ++raised; }, [this] { ++quitted; }});
-        ASSERT_EQ(service->busName(), "org.mpris.MediaPlayer2.wavelark");
+        ASSERT_TRUE(service->busName().startsWith(ServicePrefix + "wavelark.instance"));
+        playerName = service->busName().mid(ServicePrefix.size());
         client.connect(service->busName(), MprisService::ObjectPath, Properties,
                        "PropertiesChanged", &recorder,
                        SLOT(changed(QString, QVariantMap, QStringList)));
@@ -66,6 +71,7 @@ protected:
     {
         service.reset();
         QDBusConnection::disconnectFromBus(client.name());
+        QDBusConnection::disconnectFromBus(holder.name());
     }
 
     // Runs playerctl on the service while the service goes on answering; its output, trimmed.
@@ -75,7 +81,7 @@ protected:
         QEventLoop loop;
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
         QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-        process.start("playerctl", QStringList{"-p", "wavelark"} + arguments);
+        process.start("playerctl", QStringList{"-p", playerName} + arguments);
         // Only a guard against a hang, far above what a call takes.
         QTimer::singleShot(20'000, &loop, &QEventLoop::quit);
         loop.exec();
@@ -113,8 +119,10 @@ protected:
                                    SettingsLocation{config.filePath("Wavelark.conf")}},
                     player};
     QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "client");
+    QDBusConnection holder = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "holder");
     SignalRecorder recorder;
     std::unique_ptr<MprisService> service;
+    QString playerName;
     int raised = 0;
     int quitted = 0;
 };
@@ -257,8 +265,18 @@ TEST_F(MprisServiceTest, FailingOperationGoesToTheErrorBoxAndTheCallIsAnswered)
     EXPECT_TRUE(boxes.errors[0].startsWith("No sound device"));
 }
 
-TEST_F(MprisServiceTest, SecondProgramTakesANameOfItsOwn)
+TEST(MprisServiceOnSharedBus, SecondProgramTakesANameOfItsOwn)
 {
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "no session bus (run under dbus-run-session)";
+    TempFolder folder;
+    FakePlayer player;
+    RadioCore radio{ProgramContext{folder.filePath("wavelark"),
+                                   SettingsLocation{folder.filePath("Wavelark.conf")}},
+                    player};
+    // Held here, or by a test beside this one: taken either way.
+    QDBusConnection first = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "first");
+    first.registerService("org.mpris.MediaPlayer2.wavelark");
     QDBusConnection other = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "other");
     {
         MprisService second(radio, MprisActions{[] {}, [] {}}, other);
@@ -266,6 +284,7 @@ TEST_F(MprisServiceTest, SecondProgramTakesANameOfItsOwn)
                                         .arg(QCoreApplication::applicationPid()));
     }
     QDBusConnection::disconnectFromBus("other");
+    QDBusConnection::disconnectFromBus("first");
 }
 
 TEST(MprisServiceWithoutBus, RadioRunsAsBefore)
