@@ -9,6 +9,7 @@
 #include <QDBusMessage>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace wavelark {
 
@@ -80,6 +81,7 @@ PlayerView MprisService::view() const
 {
     const RadioState& state = m_radio.state();
     const QString url = m_radio.url();
+    // A tune sets both and nothing clears them: a stopped station stays the current track.
     return PlayerView{
         m_radio.isPlaying(),
         NowPlaying{!state.StationName.isEmpty() || !url.isEmpty(), state.StationName,
