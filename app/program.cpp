@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "app/tray_presence.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -9,7 +11,9 @@ Program::Program(const ProgramContext& context, MediaPlayer& player)
     : m_radio(context, player), m_form1(m_radio), m_newEdit(context.executablePath, &m_form1),
       m_about(&m_form1), m_options(m_radio.state().AppPath, context.executablePath,
                                    context.settings, context.autostart, &m_form1),
-      m_updateForm(context.settings, &m_form1)
+      m_updateForm(context.settings, &m_form1),
+      m_mpris(m_radio, MprisActions{[this] { m_form1.tray().RestoreClick(); },
+                                    [this] { m_form1.tray().ExitClick(); }})
 {
     m_form1.setDialogs(&m_newEdit, &m_about, &m_options, &m_updateForm);
     QObject::connect(&m_sessionEnd, &SessionEnd::requested, [this] { endSession(); });

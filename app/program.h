@@ -2,6 +2,7 @@
 
 #include "app/uabout.h"
 #include "app/uwavelark.h"
+#include "mpris/mpris_service.h"
 #include "platform/session_end.h"
 #include "playback/radio_core.h"
 #include "settings/uoptions.h"
@@ -11,8 +12,8 @@
 namespace wavelark {
 
 // The radio core and the program's windows over it, created in their order (main window,
-// Channel Manager, About, Options, Update) and wired together, and what ends them. They live until
-// the program ends.
+// Channel Manager, About, Options, Update) and wired together, the media-player interface for the
+// desktop, and what ends them. They live until the program ends.
 class Program
 {
 public:
@@ -34,6 +35,7 @@ private:
     TAbout m_about;
     TOptions m_options;
     TUpdateForm m_updateForm;
+    MprisService m_mpris;
 };
 
 } // namespace wavelark

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The installed program as a media player of the desktop: playerctl starts, stops and switches
+# its two local stations and sets its volume, which the settings file keeps; the interface's
+# Quit ends it as Exit does. Runs on a session bus of its own, so no other player answers.
+# Usage: mpris_desktop_test.sh <wavelark executable>
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+source "$here/desktop.sh"
+
+ctl() { playerctl -p wavelark "$@"; }
+
+expect() {
+  local what=$1 want=$2 got
+  got=$(ctl $what 2>&1) || true
+  [ "$got" = "$want" ] || fail "playerctl $what: '$got', expected '$want'"
+}
+
+inside_display() {
+  local program=$1 work=$2
+  export XDG_CONFIG_HOME=$work/config
+  start_program "$program" "$work"
+  local pid=$program_pid
+  for _ in $(seq 50); do playerctl -l 2>/dev/null | grep -qx wavelark && break; sleep 0.1; done
+  playerctl -l 2>/dev/null | grep -qx wavelark || fail "no wavelark player on the session bus"
+  expect status Stopped
+  ctl next
+  expect status Playing
+  expect "metadata xesam:album" Alpha
+  expect "metadata xesam:url" "http://127.0.0.1:$port/tone.mp3"
+  ctl next
+  expect "metadata xesam:album" Beta
+  ctl previous
+  expect "metadata xesam:album" Alpha
+  ctl previous
+  expect "metadata xesam:album" Beta
+  ctl stop
+  expect status Stopped
+  ctl play
+  expect status Playing
+  ctl volume 0.3
+  expect volume 0.300000
+  grep -qx 'Volume=30' "$work/config/Quillmoor/Wavelark.conf" ||
+    fail "the volume was not stored: $(cat "$work/config/Quillmoor/Wavelark.conf")"
+  gdbus call --session --dest org.mpris.MediaPlayer2.wavelark --object-path /org/mpris/MediaPlayer2 \
+    --method org.mpris.MediaPlayer2.Quit > /dev/null || true
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "Quit did not end the program"
+  wait "$pid" || fail "the program ended with status $?"
+}
+
+if [ "${1:-}" = --inside-display ]; then
+  port=$4
+  inside_display "$2" "$3"
+  exit 0
+fi
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${SERVER_PID:-}" ] && kill "$SERVER_PID" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+coproc SERVER { python3 "$root/tests/tools/stream_server.py" --port 0; }
+read -r _ port <&"${SERVER[0]}"
+
+program="$work/program"
+mkdir -p "$program" "$work/config/Quillmoor"
+cp "$1" "$program/wavelark"
+for station in Alpha:tone.mp3 Beta:tone.ogg; do
+  printf '[Wavelark]\r\nName=%s\r\nLowURL=http://127.0.0.1:%s/%s\r\nHighURL=http://127.0.0.1:%s/%s\r\n' \
+    "${station%%:*}" "$port" "${station#*:}" "$port" "${station#*:}" > "$program/${station%%:*}.station"
+done
+printf '[General]\nVolume=50\n' > "$work/config/Quillmoor/Wavelark.conf"
+xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" --inside-display "$program" "$work" "$port"
+printf '[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n' > "$work/blank.log"
+cmp -s "$work/blank.log" "$program/CurrentPlaying.log" || fail "the log was not reset on exit"
+echo "mpris desktop: passed"
