@@ -19,7 +19,7 @@ QString cutTo(const QString& text, qsizetype length)
     return text.left(length);
 }
 
-void shortenToFit(NowPlaying& message)
+void shortenToFit(NowPlayingEntry& message)
 {
     const qsizetype fixed =
         nowPlayingText(message).size() - message.second.size() - message.third.size();
@@ -34,14 +34,14 @@ void shortenToFit(NowPlaying& message)
 
 } // namespace
 
-QString nowPlayingText(const NowPlaying& message)
+QString nowPlayingText(const NowPlayingEntry& message)
 {
     return Separator + message.category + Separator + (message.set ? u'1' : u'0') + Separator +
            message.format + Separator + message.first + Separator + message.third + Separator +
            message.second + Separator + QStringLiteral("WMContentID") + QChar(u'\0');
 }
 
-QByteArray nowPlayingBuffer(NowPlaying message)
+QByteArray nowPlayingBuffer(NowPlayingEntry message)
 {
     if (nowPlayingText(message).size() > MaxUnits)
         shortenToFit(message);
@@ -55,7 +55,8 @@ QByteArray nowPlayingBuffer(NowPlaying message)
     return buffer;
 }
 
-NowPlaying publishedNowPlaying(const QString& first, const QString& second, const QString& third)
+NowPlayingEntry publishedNowPlaying(const QString& first, const QString& second,
+                                    const QString& third)
 {
     const bool named = !first.isEmpty() || !second.isEmpty();
     return {first,
@@ -66,7 +67,7 @@ NowPlaying publishedNowPlaying(const QString& first, const QString& second, cons
             true};
 }
 
-NowPlaying clearedNowPlaying()
+NowPlayingEntry clearedNowPlaying()
 {
     return {{}, {}, {}, QStringLiteral("Music"), QStringLiteral("{0} - {1}"), false};
 }

@@ -13,7 +13,7 @@ constexpr quint64 DataKind = 0x547;
 constexpr int BufferBytes = 256;
 } // namespace NowPlayingMessage
 
-struct NowPlaying
+struct NowPlayingEntry
 {
     QString first;  // text {0}
     QString second; // text {2}, carried but named by neither format
@@ -24,15 +24,16 @@ struct NowPlaying
 };
 
 // The text: "\0"-separated pieces, "WMContentID" and a closing NUL character.
-QString nowPlayingText(const NowPlaying& message);
+QString nowPlayingText(const NowPlayingEntry& message);
 
 // The zeroed buffer with the text in it. A text of more than 127 code units would not fit, and
 // a station name longer than about 34 characters would never be announced: the second and
 // third texts (the station's name) are shortened instead, as little as makes it fit.
-QByteArray nowPlayingBuffer(NowPlaying message);
+QByteArray nowPlayingBuffer(NowPlayingEntry message);
 
 // The three messages the program sends.
-NowPlaying publishedNowPlaying(const QString& first, const QString& second, const QString& third);
-NowPlaying clearedNowPlaying();
+NowPlayingEntry publishedNowPlaying(const QString& first, const QString& second,
+                                    const QString& third);
+NowPlayingEntry clearedNowPlaying();
 
 } // namespace wavelark

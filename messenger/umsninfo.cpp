@@ -63,7 +63,7 @@ void MessengerNotifier::ClearNowPlaying()
     SendNowPlaying(clearedNowPlaying());
 }
 
-void MessengerNotifier::SendNowPlaying(const NowPlaying& message)
+void MessengerNotifier::SendNowPlaying(const NowPlayingEntry& message)
 {
     emit send(nowPlayingBuffer(message));
 }

@@ -27,7 +27,7 @@ public:
 
     void PublishNowPlaying(const QString& first, const QString& second, const QString& third);
     void ClearNowPlaying();
-    void SendNowPlaying(const NowPlaying& message);
+    void SendNowPlaying(const NowPlayingEntry& message);
 
     // The withdrawal at the program's end; returns once every message has gone.
     void finish();
