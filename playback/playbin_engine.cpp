@@ -50,6 +50,17 @@ void postNews(GstElement* source, const char* news)
         source, gst_message_new_application(GST_OBJECT(source), gst_structure_new_empty(news)));
 }
 
+// Whether the stream's end has reached the element: a server that closed the connection.
+bool reachedEnd(GstElement* element)
+{
+    GstPad* pad = gst_element_get_static_pad(element, "sink");
+    GstEvent* eos = gst_pad_get_sticky_event(pad, GST_EVENT_EOS, 0);
+    gst_object_unref(pad);
+    if (eos)
+        gst_event_unref(eos);
+    return eos != nullptr;
+}
+
 } // namespace
 
 PlaybinEngine::PlaybinEngine(Listener listener)
@@ -205,13 +216,10 @@ void PlaybinEngine::onQueueNews(GstMessage* message)
     const GstStructure* news = gst_message_get_structure(message);
     if (!m_playing || !news)
         return;
-    if (gst_structure_has_name(news, QueueEmptyMessage)) {
+    if (gst_structure_has_name(news, QueueEmptyMessage))
         refill(GST_ELEMENT(GST_MESSAGE_SRC(message)));
-    } else if (gst_structure_has_name(news, QueueFullMessage)) {
-        m_refillReport.stop();
-        m_sinkQueue = {};
-        gst_element_set_state(m_playbin.get(), GST_STATE_PLAYING);
-    }
+    else if (gst_structure_has_name(news, QueueFullMessage))
+        endRefill();
 }
 
 // The queue in front of the sink ran empty while playing: the network has not kept up, and the
@@ -231,8 +239,22 @@ void PlaybinEngine::refill(GstElement* sinkQueue)
     m_refillReport.start();
 }
 
+void PlaybinEngine::endRefill()
+{
+    m_queueWatch.store(QueueWatch::None);
+    m_refillReport.stop();
+    m_sinkQueue = {};
+    gst_element_set_state(m_playbin.get(), GST_STATE_PLAYING);
+}
+
+// A connection closed during the refill never fills the queue, and a paused sink keeps the
+// stream's end to itself: the end is told here, and the policy reconnects.
 void PlaybinEngine::reportRefill()
 {
+    if (reachedEnd(m_sinkQueue.get())) {
+        finish(EngineEvent::ended());
+        return;
+    }
     guint64 level = 0;
     guint64 size = 0;
     g_object_get(m_sinkQueue.get(), "current-level-time", &level, "max-size-time", &size, nullptr);

@@ -60,6 +60,7 @@ private:
     static void onSinkQueueFull(GstElement* queue, gpointer self);
     void onQueueNews(GstMessage* message);
     void refill(GstElement* sinkQueue);
+    void endRefill();
     void reportRefill();
     void finish(const EngineEvent& event);
     void applyLoudness();
