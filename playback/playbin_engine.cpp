@@ -168,8 +168,8 @@ void PlaybinEngine::onStateChanged(GstMessage* message)
 // PLAYING with pulsesink stuck and silent, here as with gst-launch-1.0; radio also glitches
 // with the pausing. And the percentage is that of the network queue, which says little of the
 // sound: playsink's queue behind it holds another second. So the pipeline plays as soon as it
-// can, the percentage only feeds the status until the stream first plays, and a stall is
-// found at the queue in front of the sink (see refill).
+// can, the percentage only feeds the status until the stream first plays, and the pipeline
+// pauses only once the sound itself has run out (see refill).
 void PlaybinEngine::onBuffering(GstMessage* message)
 {
     int percent = 100;
@@ -224,12 +224,12 @@ void PlaybinEngine::onQueueNews(GstMessage* message)
 
 // The queue in front of the sink ran empty while playing: the network has not kept up, and the
 // sink is left with its own fifth of a second. A sink that is slow to take data (a new null
-// sink, a headset waking up) fills this queue instead, so it is never taken for a stall.
+// sink holds its first data back for about a second while its clock runs on) fills this queue
+// instead, so it is not taken for a stall; comparing the clock with the sink's data did.
 // Playing on through a stall is silence for good: the clock runs on, the data that comes back
-// is late for it, and the sink drops all of it. Paused, the clock waits; the queue fills while
-// the network catches up, and the stream goes on where it stopped with a second in hand. That
-// second is the jitter buffer that a stream started at once lacks (measured: playing right
-// after the server's first burst leaves the queues only as full as the burst was).
+// is late for it, and the sink drops all of it. Paused, the clock waits and the queue fills;
+// the stream goes on where it stopped with a second in hand, about a second after the data
+// returns (measured). Started at once, a stream has only what the server's first burst gave.
 void PlaybinEngine::refill(GstElement* sinkQueue)
 {
     m_sinkQueue = GstElementRef(sinkQueue, RefMode::AddRef);
