@@ -194,6 +194,7 @@ void GstMediaPlayer::onEngineEvent(const EngineEvent& event)
     switch (event.kind) {
     case Kind::Buffering:
         m_entryBudget.stop();
+        m_playing = false; // a title that comes meanwhile waits for Playing
         setStatus(statustext::buffering(event.percent));
         break;
     case Kind::Playing:

@@ -8,10 +8,11 @@ namespace wavelark {
 
 namespace {
 
-// The sink holds about 200 ms of its own; past that much beyond the data's end it plays
-// nothing. Checked a few times a second, a dry sink is noticed within half a second.
-constexpr GstClockTime UnderrunMargin = 300 * GST_MSECOND;
-constexpr int UnderrunCheckMs = 200;
+// playsink's queue in front of the audio sink: about a second of decoded sound.
+constexpr const char* SinkQueueName = "aqueue";
+constexpr const char* QueueEmptyMessage = "wavelark-sink-queue-empty";
+constexpr const char* QueueFullMessage = "wavelark-sink-queue-full";
+constexpr int RefillReportMs = 250;
 
 GstElementRef makePlaybin()
 {
@@ -42,6 +43,24 @@ QString streamTitle(const GstTagList* tags)
     return artist + QStringLiteral(" - ") + title;
 }
 
+// Safe on any thread: the bus hands the news to the UI thread.
+void postNews(GstElement* source, const char* news)
+{
+    gst_element_post_message(
+        source, gst_message_new_application(GST_OBJECT(source), gst_structure_new_empty(news)));
+}
+
+// Whether the stream's end has reached the element: a server that closed the connection.
+bool reachedEnd(GstElement* element)
+{
+    GstPad* pad = gst_element_get_static_pad(element, "sink");
+    GstEvent* eos = gst_pad_get_sticky_event(pad, GST_EVENT_EOS, 0);
+    gst_object_unref(pad);
+    if (eos)
+        gst_event_unref(eos);
+    return eos != nullptr;
+}
+
 } // namespace
 
 PlaybinEngine::PlaybinEngine(Listener listener)
@@ -51,11 +70,10 @@ PlaybinEngine::PlaybinEngine(Listener listener)
 {
     // Our own sink, so that its choice of output can be checked (see audioSinkFellBack).
     g_object_set(m_playbin.get(), "audio-sink", m_audioSink.get(), nullptr);
-    GstPad* pad = gst_element_get_static_pad(m_audioSink.get(), "sink");
-    gst_pad_add_probe(pad, GST_PAD_PROBE_TYPE_BUFFER, &PlaybinEngine::onSinkBuffer, this, nullptr);
-    gst_object_unref(pad);
-    m_underrunCheck.setInterval(UnderrunCheckMs);
-    QObject::connect(&m_underrunCheck, &QTimer::timeout, [this] { checkUnderrun(); });
+    g_signal_connect(m_playbin.get(), "deep-element-added",
+                     G_CALLBACK(&PlaybinEngine::onElementAdded), this);
+    m_refillReport.setInterval(RefillReportMs);
+    QObject::connect(&m_refillReport, &QTimer::timeout, [this] { reportRefill(); });
 }
 
 PlaybinEngine::~PlaybinEngine()
@@ -80,9 +98,10 @@ void PlaybinEngine::stop()
 {
     gst_element_set_state(m_playbin.get(), GST_STATE_NULL);
     m_active = false;
-    m_underrunCheck.stop();
+    m_queueWatch.store(QueueWatch::None);
+    m_refillReport.stop();
+    m_sinkQueue = {};
     m_playing = false;
-    m_dataEnd.store(GST_CLOCK_TIME_NONE);
     m_httpStatus = -1;
 }
 
@@ -117,6 +136,9 @@ void PlaybinEngine::onMessage(GstMessage* message)
     case GST_MESSAGE_EOS:
         finish(EngineEvent::ended());
         break;
+    case GST_MESSAGE_APPLICATION:
+        onQueueNews(message);
+        break;
     case GST_MESSAGE_ELEMENT:
         if (const int status = httpStatusOf(message); status >= 0)
             m_httpStatus = status;
@@ -136,7 +158,7 @@ void PlaybinEngine::onStateChanged(GstMessage* message)
         finish(EngineEvent::failed({StreamFailure::Kind::NoAudioOutput}));
     else if (source == GST_OBJECT(m_playbin.get()) && newState == GST_STATE_PLAYING) {
         m_playing = true;
-        m_underrunCheck.start();
+        m_queueWatch.store(QueueWatch::Empty);
         m_listener(EngineEvent::playing());
     }
 }
@@ -144,10 +166,10 @@ void PlaybinEngine::onStateChanged(GstMessage* message)
 // GStreamer's documentation asks to pause below 100 % buffering and play again at 100 %. In
 // practice, a slow stream (a 24 kb/s Ogg) paused that way for a few seconds came back to
 // PLAYING with pulsesink stuck and silent, here as with gst-launch-1.0; radio also glitches
-// with the pausing. And a radio server sends in real time after its first burst, so the queue
-// hovers near empty while all is well: its percentage says nothing of the sound. So the
-// pipeline plays as soon as it can, the percentage only feeds the status until the stream
-// first plays, and a sink that ran dry is found by checkUnderrun.
+// with the pausing. And the percentage is that of the network queue, which says little of the
+// sound: playsink's queue behind it holds another second. So the pipeline plays as soon as it
+// can, the percentage only feeds the status until the stream first plays, and the pipeline
+// pauses only once the sound itself has run out (see refill).
 void PlaybinEngine::onBuffering(GstMessage* message)
 {
     int percent = 100;
@@ -156,45 +178,88 @@ void PlaybinEngine::onBuffering(GstMessage* message)
         m_listener(EngineEvent::buffering(percent));
 }
 
-// Runs on a GStreamer streaming thread: it touches nothing but the atomic.
-GstPadProbeReturn PlaybinEngine::onSinkBuffer(GstPad* pad, GstPadProbeInfo* info, gpointer self)
+// Runs on a GStreamer streaming thread: it only hooks up signals. playsink builds its queue
+// when the first stream starts and keeps it for the later ones.
+void PlaybinEngine::onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer self)
 {
-    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
-    GstEvent* event = gst_pad_get_sticky_event(pad, GST_EVENT_SEGMENT, 0);
-    if (event && GST_BUFFER_PTS_IS_VALID(buffer)) {
-        const GstSegment* segment = nullptr;
-        gst_event_parse_segment(event, &segment);
-        const GstClockTime duration =
-            GST_BUFFER_DURATION_IS_VALID(buffer) ? GST_BUFFER_DURATION(buffer) : 0;
-        const guint64 end = gst_segment_to_running_time(segment, GST_FORMAT_TIME,
-                                                        GST_BUFFER_PTS(buffer) + duration);
-        if (end != GST_CLOCK_TIME_NONE)
-            static_cast<PlaybinEngine*>(self)->m_dataEnd.store(end);
-    }
-    if (event)
-        gst_event_unref(event);
-    return GST_PAD_PROBE_OK;
+    GstElementFactory* factory = gst_element_get_factory(element);
+    if (!factory || std::strcmp(GST_OBJECT_NAME(factory), "queue") != 0 ||
+        std::strcmp(GST_OBJECT_NAME(element), SinkQueueName) != 0)
+        return;
+    // playsink makes its queues silent; these two signals are all this needs of it.
+    g_object_set(element, "silent", FALSE, nullptr);
+    g_signal_connect(element, "underrun", G_CALLBACK(&PlaybinEngine::onSinkQueueEmpty), self);
+    g_signal_connect(element, "overrun", G_CALLBACK(&PlaybinEngine::onSinkQueueFull), self);
 }
 
-// When the network stalls for longer than the audio buffered, the sink runs dry while the
-// clock goes on. Playing on is then silence for good: the data that comes back is late for
-// the clock, and the sink drops all of it. Nothing in GStreamer reports this (no message, no
-// QoS from an audio sink), so the clock is compared with the end of the data that reached the
-// sink. A dry sink ends the stream like a dropped connection, and the policy reconnects: the
-// new connection waits through the stall and plays as soon as data comes (measured: about
-// 0.1 s after it returns, where pausing until a 1 s refill took about 2 s).
-void PlaybinEngine::checkUnderrun()
+// Runs on a streaming thread, whenever the queue runs empty: only what was asked for is posted,
+// and once.
+void PlaybinEngine::onSinkQueueEmpty(GstElement* queue, gpointer self)
 {
-    const GstClockTime dataEnd = m_dataEnd.load();
-    if (!m_playing || dataEnd == GST_CLOCK_TIME_NONE)
+    auto* engine = static_cast<PlaybinEngine*>(self);
+    QueueWatch expected = QueueWatch::Empty;
+    if (engine->m_queueWatch.compare_exchange_strong(expected, QueueWatch::None))
+        postNews(queue, QueueEmptyMessage);
+}
+
+// Runs on a streaming thread, whenever the full queue holds data back; as above.
+void PlaybinEngine::onSinkQueueFull(GstElement* queue, gpointer self)
+{
+    auto* engine = static_cast<PlaybinEngine*>(self);
+    QueueWatch expected = QueueWatch::Full;
+    if (engine->m_queueWatch.compare_exchange_strong(expected, QueueWatch::None))
+        postNews(queue, QueueFullMessage);
+}
+
+void PlaybinEngine::onQueueNews(GstMessage* message)
+{
+    const GstStructure* news = gst_message_get_structure(message);
+    if (!m_playing || !news)
         return;
-    GstClock* clock = gst_element_get_clock(m_playbin.get());
-    if (!clock)
-        return;
-    const GstClockTime now = gst_clock_get_time(clock) - gst_element_get_base_time(m_playbin.get());
-    gst_object_unref(clock);
-    if (now > dataEnd + UnderrunMargin)
+    if (gst_structure_has_name(news, QueueEmptyMessage))
+        refill(GST_ELEMENT(GST_MESSAGE_SRC(message)));
+    else if (gst_structure_has_name(news, QueueFullMessage))
+        endRefill();
+}
+
+// The queue in front of the sink ran empty while playing: the network has not kept up, and the
+// sink is left with its own fifth of a second. A sink that is slow to take data (a new null
+// sink holds its first data back for about a second while its clock runs on) fills this queue
+// instead, so it is not taken for a stall; comparing the clock with the sink's data did.
+// Playing on through a stall is silence for good: the clock runs on, the data that comes back
+// is late for it, and the sink drops all of it. Paused, the clock waits and the queue fills;
+// the stream goes on where it stopped with a second in hand, about a second after the data
+// returns (measured). Started at once, a stream has only what the server's first burst gave.
+void PlaybinEngine::refill(GstElement* sinkQueue)
+{
+    m_sinkQueue = GstElementRef(sinkQueue, RefMode::AddRef);
+    m_queueWatch.store(QueueWatch::Full);
+    gst_element_set_state(m_playbin.get(), GST_STATE_PAUSED);
+    m_listener(EngineEvent::buffering(0));
+    m_refillReport.start();
+}
+
+void PlaybinEngine::endRefill()
+{
+    m_queueWatch.store(QueueWatch::None);
+    m_refillReport.stop();
+    m_sinkQueue = {};
+    gst_element_set_state(m_playbin.get(), GST_STATE_PLAYING);
+}
+
+// A connection closed during the refill never fills the queue, and a paused sink keeps the
+// stream's end to itself: the end is told here, and the policy reconnects.
+void PlaybinEngine::reportRefill()
+{
+    if (reachedEnd(m_sinkQueue.get())) {
         finish(EngineEvent::ended());
+        return;
+    }
+    guint64 level = 0;
+    guint64 size = 0;
+    g_object_get(m_sinkQueue.get(), "current-level-time", &level, "max-size-time", &size, nullptr);
+    if (size > 0 && level < size)
+        m_listener(EngineEvent::buffering(static_cast<int>(level * 100 / size)));
 }
 
 // Tags come repeatedly and from several elements; the policy drops repeats of a title.

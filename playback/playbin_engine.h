@@ -55,8 +55,13 @@ private:
     void onBuffering(GstMessage* message);
     void onTag(GstMessage* message);
     void onError(GstMessage* message);
-    static GstPadProbeReturn onSinkBuffer(GstPad* pad, GstPadProbeInfo* info, gpointer self);
-    void checkUnderrun();
+    static void onElementAdded(GstBin* bin, GstBin* parent, GstElement* element, gpointer self);
+    static void onSinkQueueEmpty(GstElement* queue, gpointer self);
+    static void onSinkQueueFull(GstElement* queue, gpointer self);
+    void onQueueNews(GstMessage* message);
+    void refill(GstElement* sinkQueue);
+    void endRefill();
+    void reportRefill();
     void finish(const EngineEvent& event);
     void applyLoudness();
     bool audioSinkFellBack() const;
@@ -68,9 +73,11 @@ private:
     double m_gain = 1.0;
     bool m_active = false;
     bool m_playing = false;
-    // Running time at which the data that reached the sink ends; written on a streaming thread.
-    std::atomic<GstClockTime> m_dataEnd = GST_CLOCK_TIME_NONE;
-    QTimer m_underrunCheck;
+    // What the streaming threads are to report of the queue before the sink.
+    enum class QueueWatch { None, Empty, Full };
+    std::atomic<QueueWatch> m_queueWatch = QueueWatch::None;
+    GstElementRef m_sinkQueue; // while refilling
+    QTimer m_refillReport;
     int m_httpStatus = -1;
 };
 

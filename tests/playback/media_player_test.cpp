@@ -4,6 +4,7 @@
 #include "tests/playback/sound_fixtures.h"
 
 #include <QTcpServer>
+#include <algorithm>
 #include <cctype>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
@@ -152,15 +153,16 @@ TEST_F(SoundTest, StopEndsAPendingReconnect)
 }
 
 // The station stops sending for a while with the connection held open, longer than the audio
-// buffered: the status says so, and sound comes back by itself once the data does.
-class StallTest : public SoundTest, public testing::WithParamInterface<int>
+// buffered: the status says so, and sound comes back by itself once the data does, or, where
+// the server closes the connection after its silence, over a new one.
+class StallTest : public SoundTest, public testing::WithParamInterface<const char*>
 {
 };
 
 TEST_P(StallTest, SoundReturnsAfterTheStall)
 {
     StatusLog log(m_player);
-    playUntilPlaying(s_server->url(QStringLiteral("/stall.mp3?%1").arg(GetParam())));
+    playUntilPlaying(s_server->url(QStringLiteral("/stall.mp3?") + QLatin1String(GetParam())));
     EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms) << "before";
 
     ASSERT_TRUE(waitForStatus(m_player, [](const QString& status) { return !isPlaying(status); }))
@@ -172,8 +174,24 @@ TEST_P(StallTest, SoundReturnsAfterTheStall)
     EXPECT_TRUE(isPlaying(m_player.status())) << log.texts().join(" | ").toStdString();
 }
 
-// Seconds of silence from the station; both shorter than GStreamer's 15 s read time-out.
-INSTANTIATE_TEST_SUITE_P(Seconds, StallTest, testing::Values(6, 10));
+// Seconds of silence from the station; all shorter than GStreamer's 15 s read time-out.
+INSTANTIATE_TEST_SUITE_P(Seconds, StallTest, testing::Values("6", "10", "4&close"),
+                         [](const auto& info) { return testName(info.param); });
+
+// A new sink holds its first data back for about a second while its clock runs on; that is
+// no stall, and the stream plays on without a break in its status.
+TEST_F(SoundTest, SinkSlowToStartIsNoStall)
+{
+    m_sink.reset();
+    m_sink = std::make_unique<NullSink>(NullSink::Start::Fresh);
+    StatusLog log(m_player);
+    playUntilPlaying(s_server->url(QStringLiteral("/tone.mp3")));
+    m_sink->recordRms(3000);
+    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
+    const QStringList texts = log.texts();
+    const auto since = std::find_if(texts.begin(), texts.end(), isPlaying);
+    EXPECT_TRUE(std::all_of(since, texts.end(), isPlaying)) << texts.join(" | ").toStdString();
+}
 
 // Each address plays audibly, and url() stays the address as given.
 class AddressTest : public SoundTest, public testing::WithParamInterface<const char*>

@@ -61,7 +61,7 @@ QStringList recorderArguments(const QString& sinkName)
             QStringLiteral("--channels=2"), QStringLiteral("--latency-msec=20")};
 }
 
-NullSink::NullSink()
+NullSink::NullSink(Start start)
     : m_name(QStringLiteral("wavelark_test_%1").arg(QCoreApplication::applicationPid()))
 {
     m_module = runTool(QStringLiteral("pactl"),
@@ -69,7 +69,8 @@ NullSink::NullSink()
                         QStringLiteral("sink_name=") + m_name, QStringLiteral("rate=44100"),
                         QStringLiteral("channels=2")});
     qputenv("PULSE_SINK", m_name.toUtf8());
-    keepMonitorResponsive();
+    if (start == Start::Ready)
+        keepMonitorResponsive();
 }
 
 // A new null sink renders its first two seconds in one block, so its monitor stays mute that

@@ -28,11 +28,14 @@ private:
 };
 
 // A null sink of the test's own on the running PulseAudio server, made the default for the
-// streams this process opens, and a recorder of what reaches it.
+// streams this process opens, and a recorder of what reaches it. A fresh one is left as PulseAudio
+// loads it, slow to take its first data, as a program started on a new sink finds it.
 class NullSink
 {
 public:
-    NullSink();
+    enum class Start { Ready, Fresh };
+
+    explicit NullSink(Start start = Start::Ready);
     ~NullSink();
 
     // Records the sink's monitor for `ms` while the event loop runs; sox's RMS amplitude of it.

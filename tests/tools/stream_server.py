@@ -20,6 +20,7 @@ With --tls it serves HTTPS with a self-signed certificate made at start, which n
   /stall.mp3?<s>  the tone with a 1 s burst; STALL_AFTER s after its first listener came, the
                   station sends nothing for <s> s to anyone, connections held open, then goes on
                   in real time; each query text is a station of its own
+  /stall.mp3?<s>&close   the same, but the connections open then are closed once the <s> s are up
   /not-audio.txt  plain text
 """
 import argparse
@@ -107,7 +108,7 @@ class StallState:
         with cls.lock:
             if station not in cls.windows:
                 start = time.monotonic() + STALL_AFTER
-                cls.windows[station] = (start, start + float(station))
+                cls.windows[station] = (start, start + float(station.partition("&")[0]))
             return cls.windows[station]
 
 
@@ -141,7 +142,7 @@ class Handler(BaseHTTPRequestHandler):
                 "".join(f"{entry}\n" for entry in ["#EXTM3U"] + urllib.parse.parse_qs(query)["entry"])),
             "/drop.mp3": lambda: self.drop(query),
             "/stall.mp3": lambda: self.stream_mp3(
-                None, StallState.window(query), STALL_BURST_BYTES),
+                None, StallState.window(query), STALL_BURST_BYTES, query.endswith("&close")),
             "/not-audio.txt": lambda: self.send_text("text/plain", "This is not a stream.\n"),
         }
         route = routes.get(path)
@@ -178,7 +179,7 @@ class Handler(BaseHTTPRequestHandler):
             return
         self.stream_mp3(DROP_AFTER if session == "drop" else None)
 
-    def stream_mp3(self, stop_after, stall=None, burst_bytes=BURST_BYTES):
+    def stream_mp3(self, stop_after, stall=None, burst_bytes=BURST_BYTES, close_after_stall=False):
         icy = self.headers.get("Icy-MetaData") == "1"
         self.send_response(200)
         self.send_header("Content-Type", "audio/mpeg")
@@ -198,6 +199,8 @@ class Handler(BaseHTTPRequestHandler):
             pacer.wait_until(sent / MP3_BYTES_PER_SECOND, burst)
             if stall and stall[0] <= time.monotonic() < stall[1]:
                 time.sleep(stall[1] - time.monotonic())
+                if close_after_stall:
+                    return
                 pacer.resume(sent / MP3_BYTES_PER_SECOND, burst)
             self.wfile.write(piece + (icy_block(TITLE) if icy else b""))
             sent += chunk
