@@ -92,7 +92,7 @@ TEST_P(AutostartQuoting, EntryIsValidAndStartsExactlyThisProgram)
 
     // GLib's launcher splits the Exec line as a session starting the entry does. It checks
     // that the program exists before it turns "%%" into "%", so it refuses an entry whose
-    // program path holds a percent sign, although the entry follows the specification.
+    // program path holds a percent sign, although the entry follows the Desktop Entry rules.
     if (executable.contains('%'))
         return;
     const QString marker = folder.filePath("started");
