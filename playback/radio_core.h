@@ -5,7 +5,6 @@
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
