@@ -121,6 +121,7 @@ struct EntryValues
 {
     QString exec;
     QString hidden;
+    QString gnomeEnabled;
 };
 
 EntryValues readEntryValues(const QByteArray& bytes)
@@ -143,6 +144,8 @@ EntryValues readEntryValues(const QByteArray& bytes)
             values.exec = value;
         else if (key == QLatin1String("Hidden"))
             values.hidden = value;
+        else if (key == QLatin1String("X-GNOME-Autostart-enabled"))
+            values.gnomeEnabled = value;
     }
     return values;
 }
@@ -180,8 +183,9 @@ QStringList AutostartEntry::readCommand() const
     if (!m_open || !file.open(QIODevice::ReadOnly))
         return {};
     const EntryValues values = readEntryValues(file.readAll());
-    // A desktop that turns an entry off marks it hidden rather than deleting it.
-    if (values.hidden == QLatin1String("true"))
+    // Desktops turn an entry off by marking it rather than deleting it: the standard mark, and
+    // the one GNOME's session tools write.
+    if (values.hidden == QLatin1String("true") || values.gnomeEnabled == QLatin1String("false"))
         return {};
     return execArguments(values.exec);
 }

@@ -35,7 +35,7 @@ public:
     bool open();
 
     // The command line the entry starts; empty when nothing is open, there is no entry, it is
-    // hidden or its Exec is empty.
+    // turned off (hidden, or disabled for GNOME sessions) or its Exec is empty.
     QStringList readCommand() const;
     // Throws Error("Failed to set data for 'Quillmoor Wavelark'") when the entry cannot be
     // written.

@@ -10,8 +10,12 @@
 #include "stations/station_file.h"
 #include "ui_uoptions.h"
 
+#include <QCompleter>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
 
 namespace wavelark {
 
@@ -44,6 +48,38 @@ QString selectedText(const QComboBox& combo)
     return combo.currentIndex() < 0 ? QString() : combo.itemText(combo.currentIndex());
 }
 
+// Typed text selects the row it equals exactly and deselects when it equals none, so the
+// selected row is always the one the box shows. Deselecting empties a box, so the user's text,
+// cursor and selection are put back.
+void selectRowOfEditText(QComboBox& combo)
+{
+    const QString text = combo.currentText();
+    const int current = combo.currentIndex();
+    const int row = current >= 0 && combo.itemText(current) == text
+                        ? current
+                        : combo.findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (row == current)
+        return;
+    QLineEdit& edit = *combo.lineEdit();
+    const int cursor = edit.cursorPosition();
+    const int anchor =
+        edit.hasSelectedText() ? edit.selectionStart() + edit.selectionEnd() - cursor : cursor;
+    const QSignalBlocker blocker(combo);
+    combo.setCurrentIndex(row);
+    edit.setText(text);
+    edit.setSelection(anchor, cursor - anchor);
+}
+
+// Typed text matches a row as stored texts do, exactly and in the same letter case: for the
+// selection that follows each edit, and for the box's own completion and its choice of a row
+// on Enter or when the focus leaves.
+void matchTypedTextExactly(QComboBox& combo)
+{
+    combo.completer()->setCaseSensitivity(Qt::CaseSensitive);
+    QObject::connect(&combo, &QComboBox::editTextChanged, &combo,
+                     [&combo] { selectRowOfEditText(combo); });
+}
+
 // Every equal row is selected in turn, so the last one stays selected.
 void selectEqualRows(QComboBox& combo, const QString& stored)
 {
@@ -53,10 +89,13 @@ void selectEqualRows(QComboBox& combo, const QString& stored)
     }
 }
 
-// The labels were laid out for a narrower font than most desktops use, and the combo boxes
-// beside them leave no room to grow: a label whose text does not fit gets a smaller font.
-void fitTextToWidth(QLabel& label)
+// The labels were laid out for a narrower font than most desktops use. A label takes the room
+// up to its combo box, as close as the form puts the closest of them; a text that still does
+// not fit gets a smaller font.
+void fitLabelBeforeCombo(QLabel& label, const QComboBox& combo)
 {
+    constexpr int Gap = 2;
+    label.resize(combo.x() - Gap - label.x(), label.height());
     QFont font = label.font();
     while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() &&
            font.pointSizeF() > 5)
@@ -76,8 +115,9 @@ TOptions::TOptions(const QString& appPath, const QString& executablePath, Settin
     useCloseBoxOnly(*this);
     move(249, 94);
     useBannerTitleFont(*ui->Label2);
-    for (QLabel* label : {ui->Label1, ui->Label3, ui->Label4})
-        fitTextToWidth(*label);
+    fitLabelBeforeCombo(*ui->Label4, *ui->Language);
+    fitLabelBeforeCombo(*ui->Label1, *ui->StartupChannel);
+    fitLabelBeforeCombo(*ui->Label3, *ui->Stream);
     FindFile1 = new TFindFile(this);
     FindFile1->setFileMask(QStringLiteral("*") + StationExtension);
     FindFile1->setFileAttr({TFileAttrKind::ffaAnyFile});
@@ -85,6 +125,8 @@ TOptions::TOptions(const QString& appPath, const QString& executablePath, Settin
     FindFile2->setFileMask(QStringLiteral("*.lang"));
     FindFile2->setFileAttr({TFileAttrKind::ffaAnyFile});
     connectButtons();
+    for (QComboBox* combo : {ui->Language, ui->StartupChannel, ui->Stream})
+        matchTypedTextExactly(*combo);
     runGuarded([this] { FormCreate(); });
 }
 
@@ -103,9 +145,12 @@ void TOptions::connectButtons()
 
 void TOptions::keyPressEvent(QKeyEvent* event)
 {
-    // Only the Cancel button and the close box leave without storing; Escape does nothing.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
+    // Enter presses the focused button, as on Windows. The buttons are not auto-default: Qt
+    // would then make one of them the default button, which Enter presses from any control.
+    auto* button = qobject_cast<QPushButton*>(focusWidget());
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (button && enter) {
+        button->click();
         return;
     }
     QDialog::keyPressEvent(event);
@@ -137,6 +182,8 @@ void TOptions::showOptions()
 {
     Button9Click();
     Get_SettingsClick();
+    // Every opening starts on the first control of the focus order.
+    ui->Button9->setFocus();
     exec();
 }
 
@@ -164,10 +211,9 @@ void TOptions::Get_SettingsClick()
     ui->MSN->setChecked(isOn(access.readString(SettingsValues::MsnSongInformations)));
     ui->Minimized->setChecked(isOn(access.readString(SettingsValues::StartMinimized)));
 
-    // An entry left by another copy of the program does not start this one.
+    // Checked for an entry that starts any copy of the program: the session starts it.
     AutostartEntry autostart(m_autostart);
-    ui->Startup->setChecked(autostart.open() &&
-                            autostart.readCommand() == QStringList{m_executablePath});
+    ui->Startup->setChecked(autostart.open() && !autostart.readCommand().isEmpty());
 }
 
 void TOptions::Button1Click()
@@ -212,9 +258,9 @@ void TOptions::Button3Click()
         return;
     if (ui->Startup->isChecked())
         autostart.write(m_executablePath);
-    // Only this program's own entry goes; one that starts another copy was shown unchecked
-    // and is not this dialog's to remove.
-    else if (autostart.readCommand() == QStringList{m_executablePath})
+    // An entry that is off already stays: a hidden one may be what keeps a system-wide entry
+    // of the same name from starting.
+    else if (!autostart.readCommand().isEmpty())
         autostart.remove();
 }
 

@@ -28,8 +28,9 @@ public:
              AutostartLocation autostart, QWidget* parent = nullptr);
     ~TOptions() override;
 
-    // Reset, the stored settings, then shown modally. A stored value that cannot be read
-    // throws before the dialog shows, so the caller's handler guard reports it.
+    // Reset, the stored settings, then shown modally with the focus on Reset. A stored value
+    // that cannot be read throws before the dialog shows, so the caller's handler guard
+    // reports it.
     void showOptions();
 
     // Handlers and internal commands, named after the controls that run them.

@@ -125,6 +125,9 @@ TEST(Autostart, ReadsTheCommandOfTheStoredEntry)
         {"[Desktop Entry]\nExec=\"/open quote\n", {}},
         {"[Desktop Entry]\nExec=\n", {}},
         {"[Desktop Entry]\nExec=/bin/true\nHidden=true\n", {}},
+        {"[Desktop Entry]\nExec=/bin/true\nHidden=false\n", {"/bin/true"}},
+        {"[Desktop Entry]\nExec=/bin/true\nX-GNOME-Autostart-enabled=false\n", {}},
+        {"[Desktop Entry]\nExec=/bin/true\nX-GNOME-Autostart-enabled=true\n", {"/bin/true"}},
         {"[Other Group]\nExec=/bin/true\n", {}},
         {"# comment\n[Desktop Entry]\r\nName=x\r\nExec=/bin/true\r\n", {"/bin/true"}},
     };

@@ -14,12 +14,15 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 
 using namespace wavelark;
 using wavelark::test::RecordingBoxes;
@@ -128,6 +131,20 @@ protected:
     {
         QTest::mouseClick(&control<QPushButton>(button), Qt::LeftButton);
     }
+    // The named control that has the focus: an editable combo box hands its focus to its
+    // unnamed line edit.
+    static QString focusedControl()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        while (focused && focused->objectName().isEmpty())
+            focused = focused->parentWidget();
+        return focused ? focused->objectName() : QString();
+    }
+    void activate() const
+    {
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    }
 
     TempFolder program;
     TempFolder config;
@@ -162,20 +179,47 @@ TEST_F(OptionsTest, FormHasItsFixedPlaceSizeCaptionsAndTabOrder)
     for (const char* name : {"Language", "StartupChannel", "Stream"})
         EXPECT_TRUE(combo(name).isEditable()) << name;
 
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    activate();
     control<QPushButton>("Button9").setFocus();
     QStringList order;
     for (int step = 0; step < 9; ++step) {
-        // An editable combo box hands its focus to its unnamed line edit.
-        QWidget* focused = QApplication::focusWidget();
-        while (focused->objectName().isEmpty())
-            focused = focused->parentWidget();
-        order << focused->objectName();
+        order << focusedControl();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(order, QStringList({"Button9", "Button2", "Button1", "Startup", "StartupChannel",
                                   "Minimized", "Stream", "MSN", "Language"}));
+}
+
+// A label beside a combo box may take the room up to the combo box; its font shrinks below the
+// check boxes' only as far as its text needs there.
+TEST_F(OptionsTest, ComboLabelsTakeTheRoomBeforeTheirComboAndShrinkOnlyAsNeeded)
+{
+    create();
+    const QFont boxFont = control<QCheckBox>("MSN").font();
+    const struct
+    {
+        const char* label;
+        const char* combo;
+        QRect comboGeometry;
+    } cases[] = {
+        {"Label4", "Language", {200, 25, 145, 21}},
+        {"Label1", "StartupChannel", {200, 62, 145, 21}},
+        {"Label3", "Stream", {200, 25, 145, 21}},
+    };
+    for (const auto& row : cases) {
+        const QLabel& label = control<QLabel>(row.label);
+        EXPECT_EQ(combo(row.combo).geometry(), row.comboGeometry) << row.label;
+        // The narrowest gap the form was drawn with.
+        const int room = row.comboGeometry.x() - 2 - label.x();
+        EXPECT_LE(label.x() + label.width(), row.comboGeometry.x() - 2) << row.label;
+        EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()), label.width())
+            << row.label;
+        QFont larger = label.font();
+        larger.setPointSizeF(larger.pointSizeF() + 0.25);
+        const bool asTheBoxes = label.font().pointSizeF() == boxFont.pointSizeF();
+        EXPECT_TRUE(asTheBoxes || QFontMetrics(larger).horizontalAdvance(label.text()) > room)
+            << row.label << " at " << label.font().pointSizeF() << " pt";
+    }
 }
 
 TEST_F(OptionsTest, RowsComeFromStationFilesInFileOrderAndTheLanguagesFolder)
@@ -249,30 +293,148 @@ TEST_F(OptionsTest, OpeningShowsTheStoredSettings)
     }
 }
 
-TEST_F(OptionsTest, StartupIsCheckedOnlyForAnEntryThatStartsThisProgram)
+// The box shows whether the session starts a program under the entry's name, whichever copy
+// it starts; Apply unchecked takes such an entry away and leaves one that is off as it is.
+TEST_F(OptionsTest, StartupFollowsTheEntryAndUncheckedApplyTurnsItOff)
+{
+    create();
+    const QByteArray other = "[Desktop Entry]\nType=Application\nExec=/opt/other/wavelark\n";
+    const struct
+    {
+        const char* what;
+        std::optional<QByteArray> entry;
+        bool checked;
+        bool kept;
+    } cases[] = {
+        {"no entry", std::nullopt, false, false},
+        {"this copy", "[Desktop Entry]\nExec=" + execValueFor(executable()).toUtf8() + "\n", true,
+         false},
+        {"another copy", other, true, false},
+        {"hidden by the desktop", other + "Hidden=true\n", false, true},
+        {"turned off in a GNOME session", other + "X-GNOME-Autostart-enabled=false\n", false, true},
+        {"empty Exec", "[Desktop Entry]\nType=Application\nExec=\n", false, true},
+    };
+    for (const auto& row : cases) {
+        QFile::remove(autostart().fileName);
+        if (row.entry)
+            config.write("autostart/quillmoor-wavelark.desktop", *row.entry);
+        open();
+        EXPECT_EQ(checked("Startup"), row.checked) << row.what;
+        control<QCheckBox>("Startup").setChecked(false);
+        click("Button1");
+        QFile entry(autostart().fileName);
+        EXPECT_EQ(entry.exists(), row.kept) << row.what;
+        if (row.kept && entry.open(QIODevice::ReadOnly)) {
+            EXPECT_EQ(entry.readAll(), *row.entry) << row.what;
+        }
+    }
+}
+
+// Typed text, with the completion the box offers, selects the row it equals exactly or none, so
+// Apply stores either the text the box shows or the empty text.
+TEST_F(OptionsTest, TypedTextSelectsTheEqualRowOrNone)
+{
+    addStation("1.station", "Jazz");
+    addStation("2.station", "Blues");
+    program.makeFolder("Languages");
+    program.write("Languages/de.lang", "");
+    const Stored before{
+        {"Stream Quality", "High"}, {"Startup Channel", "Jazz"}, {"Language", "de.lang"}};
+    create();
+    const struct
+    {
+        const char* combo;
+        const char* value;
+        const char* typed;
+        QString shown;
+        QString stored;
+    } cases[] = {
+        {"Stream", "Stream Quality", "Medium", "Medium", ""},
+        {"Stream", "Stream Quality", "Low", "Low", "Low"},
+        {"Stream", "Stream Quality", "L", "Low", "Low"},
+        {"Stream", "Stream Quality", "low", "low", ""},
+        {"Stream", "Stream Quality", "", "", ""},
+        {"StartupChannel", "Startup Channel", "Blues", "Blues", "Blues"},
+        {"StartupChannel", "Startup Channel", "Jazz FM", "Jazz FM", ""},
+        {"StartupChannel", "Startup Channel", "", "", ""},
+        {"Language", "Language", "English", "English", "English"},
+        {"Language", "Language", "Deutsch", "Deutsch", ""},
+        {"Language", "Language", "", "", ""},
+    };
+    for (const auto& row : cases) {
+        store(before);
+        open();
+        activate();
+        QLineEdit& edit = *combo(row.combo).lineEdit();
+        edit.setFocus();
+        QTest::keyClick(&edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QTest::keyClicks(&edit, row.typed);
+        EXPECT_EQ(edit.text(), row.shown) << row.combo << " " << row.typed;
+        click("Button1");
+        EXPECT_EQ(stored()[row.value], row.stored) << row.combo << " " << row.typed;
+    }
+}
+
+// Each opening starts on the first control of the focus order.
+TEST_F(OptionsTest, FocusStartsOnResetAtEveryOpening)
+{
+    create();
+    QStringList focused;
+    for (int opening = 0; opening < 2; ++opening) {
+        QTimer::singleShot(0, dialog.get(), [this, &focused] {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+            focused << focusedControl();
+            combo("Language").setFocus();
+            dialog->reject();
+        });
+        dialog->showOptions();
+    }
+    EXPECT_EQ(focused, QStringList({"Button9", "Button9"}));
+}
+
+// Enter presses the focused button as Space does, and nothing else; Escape leaves as Cancel
+// does.
+TEST_F(OptionsTest, EnterPressesTheFocusedButtonAndEscapeCancels)
 {
     create();
     const struct
     {
-        const char* what;
-        std::function<void()> prepare;
-        bool checked;
+        QStringList focus;
+        Qt::Key key;
+        QString outcome;
     } cases[] = {
-        {"no entry", [] {}, false},
-        {"this program", [this] { storeAutostart(executable()); }, true},
-        {"another program", [this] { storeAutostart("/opt/other/wavelark"); }, false},
-        {"hidden by the desktop",
-         [this] {
-             config.write("autostart/quillmoor-wavelark.desktop",
-                          ("[Desktop Entry]\nExec=" + executable() + "\nHidden=true\n").toUtf8());
-         },
-         false},
+        {{"Button9"}, Qt::Key_Return, "open reset"},
+        {{"Button9"}, Qt::Key_Enter, "open reset"},
+        {{"Button2"}, Qt::Key_Return, "closed"},
+        {{"Button1"}, Qt::Key_Return, "closed stored update"},
+        {{"Button1"}, Qt::Key_Enter, "closed stored update"},
+        {{"MSN"}, Qt::Key_Return, "open changed"},
+        {{"Stream"}, Qt::Key_Return, "open changed"},
+        {{"Button1", "MSN"}, Qt::Key_Return, "open changed"},
+        {{"Button1"}, Qt::Key_Escape, "closed"},
+        {{"Startup"}, Qt::Key_Escape, "closed"},
+        {{"Stream"}, Qt::Key_Escape, "closed"},
     };
     for (const auto& row : cases) {
-        QFile::remove(autostart().fileName);
-        row.prepare();
+        QFile::remove(settings().fileName);
         open();
-        EXPECT_EQ(checked("Startup"), row.checked) << row.what;
+        activate();
+        QSignalSpy update(dialog.get(), &TOptions::listUpdateRequested);
+        control<QCheckBox>("MSN").setChecked(true);
+        for (const QString& name : row.focus)
+            control<QWidget>(name.toLatin1().constData()).setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), row.key);
+        QStringList outcome{dialog->isVisible() ? "open" : "closed"};
+        if (dialog->isVisible())
+            outcome << (checked("MSN") ? "changed" : "reset");
+        if (!stored().empty())
+            outcome << "stored";
+        if (update.count() > 0)
+            outcome << "update";
+        EXPECT_EQ(outcome.join(' '), row.outcome)
+            << row.focus.join(' ').toStdString() << " key " << row.key;
+        dialog->hide();
     }
 }
 
@@ -288,8 +450,6 @@ TEST_F(OptionsTest, ApplyStoresEveryValueThenTheAutostartEntryAndCloses)
     combo("StartupChannel").setCurrentIndex(1);
     control<QCheckBox>("MSN").setChecked(true);
     control<QCheckBox>("Startup").setChecked(true);
-    // Typed text is not a selected row and is never stored.
-    combo("Stream").setEditText("Typed");
     click("Button1");
     EXPECT_EQ(stored(), Stored({{"Stream Quality", "Low"},
                                 {"MSN Song Informations", "True"},
@@ -322,15 +482,6 @@ TEST_F(OptionsTest, ApplyWithoutChangesOnNoSettingsStoresTheDefaultsShown)
                                 {"Startup Channel", ""},
                                 {"Start Minimized", "False"}}));
     EXPECT_FALSE(QFile::exists(autostart().fileName));
-}
-
-TEST_F(OptionsTest, UncheckedApplyLeavesAnEntryThatStartsAnotherProgram)
-{
-    storeAutostart("/opt/other/wavelark");
-    create();
-    open();
-    click("Button1");
-    EXPECT_EQ(autostartCommand(), QStringList{"/opt/other/wavelark"});
 }
 
 // A write refused after the store was opened ends the writing there: no later value and no
@@ -395,8 +546,6 @@ TEST_F(OptionsTest, CancelAndTheCloseBoxStoreNothing)
         combo("StartupChannel").setCurrentIndex(1);
         for (const char* box : {"MSN", "Minimized", "Startup"})
             control<QCheckBox>(box).setChecked(true);
-        QTest::keyClick(dialog.get(), Qt::Key_Escape);
-        EXPECT_TRUE(dialog->isVisible()) << "Escape does not leave";
         leave();
         EXPECT_FALSE(dialog->isVisible());
         EXPECT_EQ(update.count(), 0);
