@@ -2,6 +2,7 @@
 // message loop.
 #include "app/program.h"
 #include "messenger/umsninfo.h"
+#include "platform/local_file.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/plain_text.h"
 #include "playback/gst_media_player.h"
@@ -11,6 +12,7 @@
 
 int main(int argc, char** argv)
 {
+    wavelark::ignoreFileSizeLimitSignal();
     QApplication application(argc, argv);
     // Announces the program before any window exists.
     wavelark::MessengerNotifier messenger;

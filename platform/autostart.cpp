@@ -1,11 +1,11 @@
 #include "platform/autostart.h"
 
 #include "platform/error.h"
+#include "platform/local_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace wavelark {
@@ -198,9 +198,7 @@ void AutostartEntry::write(const QString& executablePath)
                                             "Exec=%2\n")
                                  .arg(Name, execValueFor(executablePath))
                                  .toUtf8();
-    QSaveFile file(m_location.fileName);
-    if (!m_open || !file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size() ||
-        !file.commit())
+    if (!m_open || !replaceFileContent(QFile::encodeName(m_location.fileName), entry))
         throw Error(QStringLiteral("Failed to set data for '%1'").arg(Name));
 }
 

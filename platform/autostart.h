@@ -37,8 +37,8 @@ public:
     // The command line the entry starts; empty when nothing is open, there is no entry, it is
     // turned off (hidden, or disabled for GNOME sessions) or its Exec is empty.
     QStringList readCommand() const;
-    // Throws Error("Failed to set data for 'Quillmoor Wavelark'") when the entry cannot be
-    // written.
+    // Replaces the entry whole or leaves it as it was; throws Error("Failed to set data for
+    // 'Quillmoor Wavelark'") when the entry cannot be written.
     void write(const QString& executablePath);
     // A missing entry is no error.
     void remove();

@@ -285,27 +285,15 @@ void IniText::eraseSection(const QString& section)
     m_units = kept;
 }
 
-// Applies the change to the file's current text and stores the result. A file whose bytes do
-// not change is left alone: the now-playing log is rewritten many times a second, mostly
-// with the same text. False when the file cannot be read or replaced.
+// Applies the change to the file's current text and stores the result. The now-playing log is
+// rewritten many times a second, mostly with the same text, which leaves the file alone.
 bool storeEdited(const QByteArray& path, const std::function<void(IniText&)>& change)
 {
-    const EntryKind kind = entryKind(path);
-    QByteArray before;
-    if (kind == EntryKind::RegularFile) {
-        const std::optional<QByteArray> bytes = readRegularFile(path);
-        if (!bytes)
-            return false;
-        before = *bytes;
-    } else if (kind == EntryKind::Other || path.isEmpty()) {
-        return false;
-    }
-    IniText text(before);
-    change(text);
-    const QByteArray after = text.toBytes();
-    if (kind == EntryKind::RegularFile && after == before)
-        return true;
-    return replaceFileContent(path, after);
+    return editFileContent(path, [&](const QByteArray& bytes) {
+        IniText text(bytes);
+        change(text);
+        return text.toBytes();
+    });
 }
 
 } // namespace

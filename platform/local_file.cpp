@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <cerrno>
+#include <csignal>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -33,13 +34,16 @@ public:
     int get() const { return m_fd; }
     bool isOpen() const { return m_fd >= 0; }
     // close() is where a delayed write error of some file systems shows.
-    bool close() { return ::close(std::exchange(m_fd, -1)) == 0; }
+    int close() { return ::close(std::exchange(m_fd, -1)) == 0 ? 0 : errno; }
 
 private:
     int m_fd;
 };
 
-bool writeAll(int fd, const QByteArray& bytes, off_t offset)
+// The steps below give 0 when done and the errno value of the failure otherwise.
+
+// A short write is no success: the next write says why (ENOSPC, EFBIG past the size limit).
+int writeAll(int fd, const QByteArray& bytes, off_t offset)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
@@ -47,11 +51,32 @@ bool writeAll(int fd, const QByteArray& bytes, off_t offset)
             ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), offset + done);
         if (written < 0 && errno == EINTR)
             continue;
-        if (written <= 0)
-            return false;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return EIO;
         done += written;
     }
-    return true;
+    return 0;
+}
+
+// As QSaveFile: the data reaches the disk before the name does. A file system that has nothing
+// to sync is no failure; one that reports a lost write is.
+int syncData(int fd)
+{
+    if (::fdatasync(fd) == 0 || errno == EINVAL || errno == EROFS)
+        return 0;
+    return errno;
+}
+
+// Takes the disk space for `size` bytes without changing the length, so that the writes that
+// follow cannot run out of room halfway. A file system that cannot reserve is written without.
+int reserveSpace(int fd, off_t size)
+{
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, size) == 0 || errno == EOPNOTSUPP ||
+        errno == ENOSYS)
+        return 0;
+    return errno;
 }
 
 // Like QSaveFile, a link is replaced by writing its final target, not the link itself.
@@ -78,50 +103,80 @@ QByteArray randomSuffix()
     return suffix;
 }
 
-enum class Outcome { Done, NoTemporary, Failed };
-
-Outcome replaceThroughTemporary(const QByteArray& target, const QByteArray& bytes,
-                                std::optional<mode_t> keptMode)
+// `existing` is the target's status when there is one; the new file keeps its permissions.
+int replaceThroughTemporary(const QByteArray& target, const QByteArray& bytes,
+                            const struct stat* existing)
 {
     QByteArray temporary;
     int fd = -1;
-    for (int i = 0; i < TemporaryNameTries && fd < 0; ++i) {
+    int openError = EEXIST;
+    for (int i = 0; i < TemporaryNameTries && openError == EEXIST; ++i) {
         temporary = target + '.' + randomSuffix();
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            break;
+        openError = fd < 0 ? errno : 0;
     }
     if (fd < 0)
-        return errno == EACCES || errno == EPERM ? Outcome::NoTemporary : Outcome::Failed;
+        return openError;
     FileDescriptor file(fd);
-    if (keptMode)
-        ::fchmod(fd, *keptMode);
-    const bool written = writeAll(fd, bytes, 0);
-    // As QSaveFile: the data reaches the disk before the name does; an error here is not fatal.
-    ::fdatasync(fd);
-    if (written && file.close() && ::rename(temporary.constData(), target.constData()) == 0)
-        return Outcome::Done;
-    ::unlink(temporary.constData());
-    return Outcome::Failed;
+    if (existing)
+        ::fchmod(fd, existing->st_mode & 07777);
+    int failure = writeAll(fd, bytes, 0);
+    if (failure == 0)
+        failure = syncData(fd);
+    if (failure == 0)
+        failure = file.close();
+    if (failure == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+        failure = errno;
+    if (failure != 0)
+        ::unlink(temporary.constData());
+    return failure;
 }
 
 // The file never gets shorter than the old or the new content. A growing file is lengthened
 // first: a write past the end makes the new length visible only once its bytes are copied, and
 // a reader in between would find the new text cut at the old length. Until the new bytes are
 // in, the old text is followed by zeros, which an INI reader passes over as a line of its own.
-bool overwriteInPlace(const QByteArray& target, const QByteArray& bytes)
+int overwriteInPlace(const QByteArray& target, const QByteArray& bytes)
 {
     FileDescriptor file(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info
     {
     };
-    if (!file.isOpen() || ::fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
+    if (!file.isOpen() || ::fstat(file.get(), &info) != 0)
+        return errno;
+    if (!S_ISREG(info.st_mode))
+        return EINVAL;
     const bool grows = bytes.size() > info.st_size;
-    const bool written = (!grows || ::ftruncate(file.get(), bytes.size()) == 0) &&
-                         writeAll(file.get(), bytes, 0) &&
-                         (grows || ::ftruncate(file.get(), bytes.size()) == 0);
-    return file.close() && written;
+    int failure = grows ? reserveSpace(file.get(), bytes.size()) : 0;
+    if (failure == 0 && grows && ::ftruncate(file.get(), bytes.size()) != 0)
+        failure = errno;
+    if (failure == 0)
+        failure = writeAll(file.get(), bytes, 0);
+    if (failure == 0 && !grows && ::ftruncate(file.get(), bytes.size()) != 0)
+        failure = errno;
+    const int closeFailure = file.close();
+    return failure != 0 ? failure : closeFailure;
+}
+
+int replacement(const QByteArray& path, const QByteArray& bytes)
+{
+    if (path.isEmpty())
+        return ENOENT;
+    const QByteArray target = resolvedLinks(path);
+    struct stat info
+    {
+    };
+    const bool exists = ::stat(target.constData(), &info) == 0;
+    if (exists && !S_ISREG(info.st_mode))
+        return EINVAL;
+    // A target the user may not write is refused, as Windows refuses it, where a rename
+    // would replace it.
+    if (exists && ::access(target.constData(), W_OK) != 0)
+        return errno;
+    const int failure = replaceThroughTemporary(target, bytes, exists ? &info : nullptr);
+    // A folder that refuses new files may still hold a file the user may write.
+    const bool folderRefuses = failure == EACCES || failure == EPERM;
+    return exists && folderRefuses ? overwriteInPlace(target, bytes) : failure;
 }
 
 bool isTemporaryOf(const QByteArray& name, const QByteArray& fileName)
@@ -178,30 +233,26 @@ std::optional<QByteArray> readRegularFile(const QByteArray& path, qint64 cap)
     }
 }
 
-bool replaceFileContent(const QByteArray& path, const QByteArray& bytes)
+bool replaceFileContent(const QByteArray& path, const QByteArray& bytes, int* error)
 {
-    if (path.isEmpty())
+    const int failure = replacement(path, bytes);
+    if (error)
+        *error = failure;
+    return failure == 0;
+}
+
+bool editFileContent(const QByteArray& path,
+                     const std::function<QByteArray(QByteArray bytes)>& edit)
+{
+    const EntryKind kind = entryKind(path);
+    if (kind == EntryKind::Other)
         return false;
-    const QByteArray target = resolvedLinks(path);
-    struct stat info
-    {
-    };
-    const bool exists = ::stat(target.constData(), &info) == 0;
-    // A target the user may not write is refused, as Windows refuses it, where a rename
-    // would replace it.
-    if (exists && (!S_ISREG(info.st_mode) || ::access(target.constData(), W_OK) != 0))
+    const std::optional<QByteArray> before =
+        kind == EntryKind::Missing ? QByteArray() : readRegularFile(path);
+    if (!before)
         return false;
-    const std::optional<mode_t> keptMode =
-        exists ? std::optional<mode_t>(info.st_mode & 07777) : std::nullopt;
-    switch (replaceThroughTemporary(target, bytes, keptMode)) {
-    case Outcome::Done:
-        return true;
-    case Outcome::Failed:
-        return false;
-    case Outcome::NoTemporary:
-        break;
-    }
-    return exists && overwriteInPlace(target, bytes);
+    const QByteArray after = edit(*before);
+    return (kind == EntryKind::RegularFile && after == *before) || replaceFileContent(path, after);
 }
 
 void removeStrayTemporaries(const QByteArray& folder, const QByteArray& fileName)
@@ -210,7 +261,8 @@ void removeStrayTemporaries(const QByteArray& folder, const QByteArray& fileName
     {
         void operator()(DIR* dir) const { ::closedir(dir); }
     };
-    const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.constData()));
+    const std::unique_ptr<DIR, DirCloser> dir(fileName.isEmpty() ? nullptr
+                                                                 : ::opendir(folder.constData()));
     if (!dir)
         return;
     const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
@@ -224,6 +276,11 @@ void removeStrayTemporaries(const QByteArray& folder, const QByteArray& fileName
             S_ISREG(info.st_mode))
             ::unlink(path.constData());
     }
+}
+
+void ignoreFileSizeLimitSignal()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace wavelark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <functional>
 #include <optional>
 
 namespace wavelark {
@@ -20,15 +21,27 @@ EntryKind entryKind(const QByteArray& path);
 // folder, a missing file or one larger than the cap, gives nothing; opening never blocks.
 std::optional<QByteArray> readRegularFile(const QByteArray& path, qint64 cap = MaxReadBytes);
 
-// Replaces a regular file's content, or creates the file; false when refused. Readers see
-// the old or the new bytes: the new ones go to a temporary beside the file that then takes
-// its place. Where the folder refuses new files but the file itself is writable, the new bytes
-// are written over the old ones and the file is then cut to length, so a reader, or a kill,
-// never finds it empty.
-bool replaceFileContent(const QByteArray& path, const QByteArray& bytes);
+// Replaces a regular file's content, or creates the file; false when refused, with the errno
+// value of the step that failed in `error` when given. The file holds either its old bytes or
+// all of the new ones: the new ones go to a temporary beside the file, every write, the sync and
+// the close are checked, and only then does the temporary take the file's place. Where the
+// folder refuses new files but the file itself is writable, the room for the new bytes is taken
+// first, then they are written over the old ones and the file is cut to length, so a reader, or
+// a kill, never finds it empty, and a full disk or the file-size limit leaves it as it was.
+bool replaceFileContent(const QByteArray& path, const QByteArray& bytes, int* error = nullptr);
+
+// Replaces the file's content with what the edit makes of it: a missing file reads as empty,
+// anything but a regular file within the size cap is refused. A file whose bytes would not
+// change is left untouched. False when the file cannot be read or replaced.
+bool editFileContent(const QByteArray& path,
+                     const std::function<QByteArray(QByteArray bytes)>& edit);
 
 // Removes the temporaries "<fileName>.XXXXXX" in the folder that a replacement killed on its
 // way left behind.
 void removeStrayTemporaries(const QByteArray& folder, const QByteArray& fileName);
+
+// Past the file-size limit (ulimit -f) the kernel sends SIGXFSZ, which ends the program without
+// a word. Ignored, the write fails with EFBIG instead and takes the error path of a full disk.
+void ignoreFileSizeLimitSignal();
 
 } // namespace wavelark

@@ -1,11 +1,12 @@
 #include "platform/settings_store.h"
 
 #include "platform/error.h"
+#include "platform/local_file.h"
+#include "platform/settings_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace wavelark {
@@ -17,9 +18,12 @@ SettingsLocation SettingsLocation::standard()
     return {configFolder + QStringLiteral("/Quillmoor/Wavelark.conf")};
 }
 
-SettingsAccess::SettingsAccess(SettingsLocation location) : m_location(std::move(location)) {}
-
-SettingsAccess::~SettingsAccess() = default;
+void removeStraySettingsTemporaries(const SettingsLocation& location)
+{
+    const QFileInfo info(location.fileName);
+    removeStrayTemporaries(QFile::encodeName(info.absolutePath()),
+                           QFile::encodeName(info.fileName()));
+}
 
 namespace {
 
@@ -43,43 +47,43 @@ bool createStoreFile(const QString& fileName)
 
 bool SettingsAccess::openKey()
 {
-    if (!createStoreFile(m_location.fileName))
-        return false;
-    m_settings = std::make_unique<QSettings>(m_location.fileName, QSettings::IniFormat);
-    // A folder that refuses new files still holds a writable file; update that in place.
-    m_settings->setAtomicSyncRequired(false);
-    return true;
+    m_open = createStoreFile(m_location.fileName);
+    return m_open;
 }
 
 QString SettingsAccess::readString(const QString& name) const
 {
-    if (!m_settings)
+    if (!m_open)
         return {};
-    const QVariant value = m_settings->value(name);
-    if (!value.isValid())
-        return {};
-    if (value.typeId() != QMetaType::QString)
+    const std::optional<QByteArray> bytes = readRegularFile(QFile::encodeName(m_location.fileName));
+    const StoredValue value = SettingsText(bytes.value_or(QByteArray())).value(name);
+    if (value.kind == StoredValue::Kind::Other)
         throw Error(QStringLiteral("Invalid data type for '%1'").arg(name));
-    const QString text = value.toString();
-    return text.left(text.indexOf(QChar(0)));
+    return value.text.left(value.text.indexOf(QChar(0)));
 }
 
 void SettingsAccess::writeString(const QString& name, const QString& text)
 {
-    if (!m_settings)
-        throw Error(QStringLiteral("Failed to set data for '%1'").arg(name));
-    m_settings->setValue(name, text);
-    m_settings->sync();
-    if (m_settings->status() == QSettings::AccessError)
+    const bool stored =
+        m_open && editFileContent(QFile::encodeName(m_location.fileName), [&](QByteArray bytes) {
+            SettingsText settings(std::move(bytes));
+            settings.setText(name, text);
+            return settings.bytes();
+        });
+    if (!stored)
         throw Error(QStringLiteral("Failed to set data for '%1'").arg(name));
 }
 
 void SettingsAccess::deleteValue(const QString& name)
 {
-    if (!m_settings)
+    if (!m_open)
         return;
-    m_settings->remove(name);
-    m_settings->sync();
+    // Like the registry's DeleteValue, whose result nobody looks at, a refusal says nothing.
+    editFileContent(QFile::encodeName(m_location.fileName), [&](QByteArray bytes) {
+        SettingsText settings(std::move(bytes));
+        settings.remove(name);
+        return settings.bytes();
+    });
 }
 
 } // namespace wavelark

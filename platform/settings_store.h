@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <memory>
-
-class QSettings;
+#include <utility>
 
 namespace wavelark {
 
@@ -16,32 +14,35 @@ struct SettingsLocation
     static SettingsLocation standard();
 };
 
+// Removes the temporaries "Wavelark.conf.XXXXXX" that a write killed on its way left beside the
+// settings file.
+void removeStraySettingsTemporaries(const SettingsLocation& location);
+
 // One short-lived use of the settings key, like a registry object: created with no key open,
 // opened with creation allowed (which can fail), then values read or written by name. The
-// values sit at the top level of the file, under their own names.
+// values sit at the top level of the file, under their own names (see SettingsText). Every
+// access reads the file afresh, and every write replaces it whole or not at all.
 class SettingsAccess
 {
 public:
-    explicit SettingsAccess(SettingsLocation location);
-    ~SettingsAccess();
-    SettingsAccess(const SettingsAccess&) = delete;
-    SettingsAccess& operator=(const SettingsAccess&) = delete;
+    explicit SettingsAccess(SettingsLocation location) : m_location(std::move(location)) {}
 
     // False when the key can be neither opened nor created; the access then has no key open.
     bool openKey();
-    bool isOpen() const { return m_settings != nullptr; }
+    bool isOpen() const { return m_open; }
 
     // The empty text for a missing value or when no key is open; a value that is not held as
     // text throws Error("Invalid data type for '<name>'").
     QString readString(const QString& name) const;
-    // Throws Error("Failed to set data for '<name>'") when no key is open or the store refuses.
+    // Throws Error("Failed to set data for '<name>'") when no key is open or the store refuses
+    // (a full disk, the file-size limit). A value that is already stored leaves the file alone.
     void writeString(const QString& name, const QString& text);
     // A missing value, or no open key, is no error.
     void deleteValue(const QString& name);
 
 private:
     SettingsLocation m_location;
-    std::unique_ptr<QSettings> m_settings;
+    bool m_open = false;
 };
 
 } // namespace wavelark

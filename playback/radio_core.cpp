@@ -34,8 +34,9 @@ RadioCore::RadioCore(ProgramContext context, MediaPlayer& player, MonotonicClock
     // The program folder is known from the start, so nothing is ever written outside it.
     m_state.AppPath = QFileInfo(m_context.executablePath).absolutePath() + QLatin1Char('/');
     m_finder.setPath(m_state.AppPath);
-    // Left by log writes of an earlier run that was killed halfway.
+    // Left by log and settings writes of an earlier run that was killed halfway.
     removeStrayLogTemporaries(m_state.AppPath);
+    removeStraySettingsTemporaries(m_context.settings);
     m_finder.setFileMask(QStringLiteral("*") + StationExtension);
     m_finder.setFileAttr({TFileAttrKind::ffaAnyFile});
     SaveStatus->setObjectName(QStringLiteral("SaveStatus"));

@@ -2,17 +2,21 @@
 # Installs what is missing, builds and runs the whole test suite with a private sound server
 # and a private D-Bus session. WAVELARK_SANITIZE=ON builds with address and UB sanitizers, whose
 # every report fails its test. Warnings are errors under CI (CI=true) or WAVELARK_WERROR=ON.
+# WAVELARK_BUILD_TYPE chooses CMake's build type (Debug unless set; Release is what
+# scripts/install.sh builds), each in a build folder of its own.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
 sanitize=${WAVELARK_SANITIZE:-OFF}
 werror=${WAVELARK_WERROR:-$([ "${CI:-}" = true ] && echo ON || echo OFF)}
+build_type=${WAVELARK_BUILD_TYPE:-Debug}
 build=build/test
+[ "$build_type" = Debug ] || build=build/test-$(echo "$build_type" | tr '[:upper:]' '[:lower:]')
 if [ "$sanitize" = ON ]; then
   build=build/sanitize
   source scripts/sanitizer-env.sh
 fi
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DWAVELARK_SANITIZE="$sanitize" \
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE="$build_type" -DWAVELARK_SANITIZE="$sanitize" \
   -DWAVELARK_WERROR="$werror"
 cmake --build "$build" -j"$(nproc)"
 scripts/with-sound-server.sh dbus-run-session -- \

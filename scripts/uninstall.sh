@@ -43,7 +43,9 @@ for icon in "$data"/icons/hicolor/*/apps/quillmoor-wavelark.png; do
   remove_empty_folders "$(dirname "$icon")"
 done
 
-if compgen -G "$program/*.station" >/dev/null; then
+# Only the star is a pattern: the folder's own name may hold glob characters.
+stations=("$program"/*.station)
+if [ -e "${stations[0]}" ]; then
   echo "Wavelark is uninstalled; the station files stay in $program."
 else
   echo "Wavelark is uninstalled."

@@ -1,6 +1,7 @@
 #include "update/download_file.h"
 
 #include "platform/error.h"
+#include "platform/local_file.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -8,13 +9,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 #include <curl/curl.h>
-#include <exception>
-#include <fcntl.h>
 #include <memory>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace wavelark {
 
@@ -62,67 +58,48 @@ QString fileErrorText(int error, const QString& otherwise)
     }
 }
 
-// The local copy, a plain file of bytes.
-class LocalFile
+// The local copy: the answer's bytes, stored once the transfer has ended, whole, so that a
+// full disk or the file-size limit leaves the copy of the previous check as it was. Room for
+// the most it keeps is taken at the start: libcurl's callbacks then never allocate, and no
+// exception can arise inside them.
+class LocalCopy
 {
 public:
-    explicit LocalFile(const QString& fileName) : m_fileName(fileName) {}
-
-    bool isCreated() const { return m_file != nullptr; }
-
-    // Opening a FIFO for writing would wait for a reader: the check would never end.
-    void create()
+    explicit LocalCopy(const QString& fileName) : m_fileName(fileName)
     {
-        const int fd = ::open(QFile::encodeName(m_fileName).constData(),
-                              O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
-        const int error = fd < 0 ? errno : 0;
-        struct stat info
-        {
-        };
-        if (fd >= 0 && (::fstat(fd, &info) != 0 || S_ISFIFO(info.st_mode) ||
-                        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)) {
-            ::close(fd);
-        } else if (fd >= 0) {
-            m_file.reset(::fdopen(fd, "wb"));
-            if (!m_file)
-                ::close(fd);
-        }
-        if (!m_file)
+        m_bytes.reserve(kMaxStoredBytes);
+    }
+
+    bool isStarted() const { return m_started; }
+    void start() { m_started = true; }
+
+    // Takes what fits below the cap and says how much that was.
+    size_t append(const char* data, size_t size)
+    {
+        const size_t taken = std::min(size, kMaxStoredBytes - size_t(m_bytes.size()));
+        m_bytes.append(data, qsizetype(taken));
+        return taken;
+    }
+
+    void store() const
+    {
+        int error = 0;
+        if (!replaceFileContent(QFile::encodeName(m_fileName), m_bytes, &error))
             throw Error(
                 fileErrorText(error, QStringLiteral("Cannot create file %1").arg(m_fileName)));
     }
 
-    void write(const char* data, size_t size)
-    {
-        if (std::fwrite(data, 1, size, m_file.get()) != size)
-            throw Error(fileErrorText(errno, writeFailure()));
-    }
-
-    // Buffered data reaches the disk here, so a full disk may only show now.
-    void close()
-    {
-        if (std::fclose(m_file.release()) != 0)
-            throw Error(fileErrorText(errno, writeFailure()));
-    }
-
 private:
-    QString writeFailure() const { return QStringLiteral("Cannot write file %1").arg(m_fileName); }
-
-    struct FileClose
-    {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
     QString m_fileName;
-    std::unique_ptr<std::FILE, FileClose> m_file;
+    QByteArray m_bytes;
+    bool m_started = false;
 };
 
-// One transfer. libcurl calls back into it; no exception may cross libcurl, so a failure of the
-// local file stops the transfer and is thrown again once libcurl has returned.
+// One transfer, which libcurl calls back into.
 class Transfer
 {
 public:
-    explicit Transfer(const QString& fileName) : m_file(fileName) {}
+    explicit Transfer(const QString& fileName) : m_copy(fileName) {}
 
     bool run(const QString& address)
     {
@@ -132,13 +109,11 @@ public:
             return false;
         configure(curl.get(), address.toUtf8());
         // libcurl's verdict does not matter: a reply that broke off, stalled or ran past the cap
-        // still counts with the bytes stored; what counts is whether the server answered.
+        // still counts with the bytes received; what counts is whether the server answered.
         curl_easy_perform(curl.get());
-        if (m_failure)
-            std::rethrow_exception(m_failure);
-        if (!m_file.isCreated())
+        if (!m_copy.isStarted())
             return false;
-        m_file.close();
+        m_copy.store();
         return true;
     }
 
@@ -168,32 +143,18 @@ private:
 
     static size_t onHeader(char* data, size_t size, size_t count, void* self)
     {
-        auto* transfer = static_cast<Transfer*>(self);
-        return transfer->guard([=] {
-            transfer->header(QByteArrayView(data, size * count));
-            return size * count;
-        });
+        static_cast<Transfer*>(self)->header(QByteArrayView(data, size * count));
+        return size * count;
     }
 
     static size_t onBody(char* data, size_t size, size_t count, void* self)
     {
-        auto* transfer = static_cast<Transfer*>(self);
-        return transfer->guard([=] { return transfer->body(data, size * count); });
-    }
-
-    template <typename Callback> size_t guard(Callback callback)
-    {
-        try {
-            return callback();
-        } catch (...) {
-            m_failure = std::current_exception();
-            return 0;
-        }
+        return static_cast<Transfer*>(self)->body(data, size * count);
     }
 
     // The server has answered once the headers of a reply that libcurl does not redirect from
-    // have arrived; only then is the local file replaced, so that a server out of reach leaves
-    // the earlier copy alone.
+    // have arrived; only then does the local file get replaced, so that a server out of reach
+    // leaves the earlier copy alone.
     void header(QByteArrayView line)
     {
         if (line.startsWith("HTTP/")) {
@@ -201,9 +162,8 @@ private:
             m_location = false;
         } else if (line.size() >= 9 && qstrnicmp(line.data(), "location:", 9) == 0) {
             m_location = true;
-        } else if (line.trimmed().isEmpty() && m_status >= 200 && !isRedirect() &&
-                   !m_file.isCreated()) {
-            m_file.create();
+        } else if (line.trimmed().isEmpty() && m_status >= 200 && !isRedirect()) {
+            m_copy.start();
         }
     }
 
@@ -213,19 +173,12 @@ private:
     // (libcurl already skips the bodies of the redirects it follows) are not the version file.
     size_t body(const char* data, size_t size)
     {
-        if (!m_file.isCreated())
-            return size;
-        const size_t stored = std::min(size, kMaxStoredBytes - m_stored);
-        m_file.write(data, stored);
-        m_stored += stored;
-        return stored;
+        return m_copy.isStarted() ? m_copy.append(data, size) : size;
     }
 
-    LocalFile m_file;
-    size_t m_stored = 0;
+    LocalCopy m_copy;
     int m_status = 0;
     bool m_location = false;
-    std::exception_ptr m_failure;
 };
 
 } // namespace

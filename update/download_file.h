@@ -8,7 +8,9 @@ namespace wavelark {
 // status: an error page is stored like any other body. The transfer is synchronous and bounded
 // (connect, stall and total time-outs, a cap on the bytes stored); a transfer that breaks off
 // keeps the bytes received. Returns false when the server cannot be reached or gives no answer;
-// the local file is then not touched. A failure of the local file throws Error.
+// the local file is then not touched. The local file is replaced whole; when that fails (a full
+// disk, the file-size limit, a folder the user may not write) it stays as it was and Error is
+// thrown.
 bool DownloadFile(const QString& address, const QString& fileName);
 
 } // namespace wavelark

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The installation for one user into a temporary home whose path holds blanks, quotes and a
 # dollar sign: the launcher entry is valid and starts the installed program, a reinstall keeps
-# the station files, and the uninstall leaves only them behind. Then the system-wide layout of
-# cmake --install.
+# the station files, and the uninstall leaves only them behind and says so, also from a home
+# whose path holds glob characters. Then the system-wide layout of cmake --install.
 # Usage: install_test.sh <source folder> <build folder> <wavelark executable>
 set -euo pipefail
 source "$(dirname "$0")/../app/desktop.sh"
@@ -83,6 +83,14 @@ mkdir -p "$(dirname "$autostart")"
 printf '[Desktop Entry]\nType=Application\nName=Quillmoor Wavelark\nExec=/opt/other/wavelark\n' > "$autostart"
 "$source_dir/scripts/uninstall.sh" > /dev/null
 [ -f "$autostart" ] || fail "another copy's autostart entry was removed"
+
+# A home whose path holds glob characters: the uninstall still sees the station files it leaves.
+HOME="$work/home [with] *glob?"
+mkdir -p "$HOME"
+"$source_dir/scripts/install.sh" --executable "$executable" > /dev/null
+said=$("$source_dir/scripts/uninstall.sh")
+[ "$said" = "Wavelark is uninstalled; the station files stay in $HOME/.local/share/wavelark." ] \
+  || fail "the uninstall said: $said"
 
 # System-wide: a program folder of its own and a link in bin/, nothing loose in the prefix, no
 # benchmark programs.

@@ -5,6 +5,8 @@
 #include "tests/support/station_bytes.h"
 #include "tests/support/temp_folder.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -159,15 +161,23 @@ TEST_F(RadioCoreTest, LogIsWrittenOnlyWhenItsContentChanges)
         << "a program that goes on after the close query fills the log again";
 }
 
-TEST(RadioCoreStart, RemovesTemporariesOfLogWritesKilledInAnEarlierRun)
+TEST(RadioCoreStart, RemovesTemporariesOfWritesKilledInAnEarlierRun)
 {
     TempFolder folder;
     folder.write("CurrentPlaying.log.Ab3xYz", "[Status]\r\nRadio");
     folder.write("Jazz.station", stationBytes("Jazz", "", ""));
+    folder.makeFolder("config");
+    folder.write("config/Wavelark.conf", "[General]\nVolume=50\n");
+    folder.write("config/Wavelark.conf.Qw9rTy", "[General]\nVol");
+    folder.write("config/Wavelark.conf.lock", "");
     FakePlayer player;
-    RadioCore radio(ProgramContext{folder.filePath("wavelark"), SettingsLocation{}}, player);
+    RadioCore radio(ProgramContext{folder.filePath("wavelark"),
+                                   SettingsLocation{folder.filePath("config/Wavelark.conf")}},
+                    player);
     EXPECT_FALSE(QFile::exists(folder.filePath("CurrentPlaying.log.Ab3xYz")));
     EXPECT_TRUE(QFile::exists(folder.filePath("Jazz.station")));
+    EXPECT_EQ(QDir(folder.filePath("config")).entryList(QDir::Files),
+              (QStringList{"Wavelark.conf", "Wavelark.conf.lock"}));
 }
 
 } // namespace

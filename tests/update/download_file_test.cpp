@@ -200,8 +200,11 @@ INSTANTIATE_TEST_SUITE_P(
                          [](const TempFolder& folder) {
                              return "Cannot create file " + folder.filePath("updates.update");
                          }},
-        LocalFailureCase{"DiskFull", [](const TempFolder&) { return QStringLiteral("/dev/full"); },
-                         [](const TempFolder&) { return QStringLiteral("Disk full"); }}),
+        // Only a regular file is written; a full disk is among the whole-file writes of the app
+        // tests.
+        LocalFailureCase{
+            "Device", [](const TempFolder&) { return QStringLiteral("/dev/full"); },
+            [](const TempFolder&) { return QStringLiteral("Cannot create file /dev/full"); }}),
     [](const testing::TestParamInfo<LocalFailureCase>& info) { return info.param.name; });
 
 } // namespace

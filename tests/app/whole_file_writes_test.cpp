@@ -1,0 +1,269 @@
+// Every file the program writes is replaced whole or left as it was, and a write that fails says
+// so with the message of that file, on a full disk and past the file-size limit alike.
+#include "platform/autostart.h"
+#include "platform/error.h"
+#include "platform/local_file.h"
+#include "platform/settings_store.h"
+#include "playback/now_playing_log.h"
+#include "stations/station_file.h"
+#include "tests/support/printers.h"
+#include "tests/support/temp_folder.h"
+#include "tests/update/http_test_server.h"
+#include "update/download_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <functional>
+#include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <tuple>
+#include <unistd.h>
+
+namespace wavelark {
+namespace {
+
+using test::HttpTestServer;
+using test::TempFolder;
+
+// More than a page of the file system and more than the size limit below: the write needs room
+// that is not there.
+const QString LongText(9000, u'x');
+constexpr rlim_t SizeLimit = 4096;
+
+// A small tmpfs, mounted for one test and gone with it. The files go into its folder "files".
+class SmallFileSystem
+{
+public:
+    SmallFileSystem()
+    {
+        const QByteArray root = QFile::encodeName(m_mountPoint.path());
+        if (::mount("tmpfs", root.constData(), "tmpfs", 0, "size=256k") != 0) {
+            m_failure = std::strerror(errno);
+            return;
+        }
+        m_mounted = true;
+        m_mountPoint.makeFolder("files");
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted && ::umount(QFile::encodeName(m_mountPoint.path()).constData()) != 0)
+            ::umount2(QFile::encodeName(m_mountPoint.path()).constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    const std::string& failure() const { return m_failure; }
+    QString files() const { return m_mountPoint.filePath("files"); }
+
+    // Takes every free page with a file of its own beside the folder.
+    void fill() const
+    {
+        const QByteArray path = QFile::encodeName(m_mountPoint.filePath("filler"));
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        const QByteArray chunk(64 * 1024, '\0');
+        while (::write(fd, chunk.constData(), chunk.size()) > 0) {
+        }
+        const int error = errno;
+        ::close(fd);
+        ASSERT_EQ(error, ENOSPC);
+    }
+
+    // The immutable attribute: even root may then make no new file in the folder, while the
+    // files already there stay writable.
+    void refuseNewFiles() const
+    {
+        const QByteArray path = QFile::encodeName(files());
+        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        int flags = 0;
+        ASSERT_EQ(::ioctl(fd, FS_IOC_GETFLAGS, &flags), 0);
+        flags |= FS_IMMUTABLE_FL;
+        ASSERT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &flags), 0) << std::strerror(errno);
+        ::close(fd);
+    }
+
+private:
+    TempFolder m_mountPoint;
+    bool m_mounted = false;
+    std::string m_failure;
+};
+
+// The limit that `ulimit -f` sets, for the time of one write, with the signal ignored as the
+// program ignores it.
+class FileSizeLimit
+{
+public:
+    FileSizeLimit()
+    {
+        ignoreFileSizeLimitSignal();
+        ::getrlimit(RLIMIT_FSIZE, &m_saved);
+        rlimit limited = m_saved;
+        limited.rlim_cur = SizeLimit;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &m_saved); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+};
+
+// ---- The files the program writes --------------------------------------------------------------
+
+struct Writer
+{
+    const char* name;
+    QString fileName;
+    QByteArray oldBytes;
+    // Writes the file at the path; the error it raises is the message expected for the path.
+    std::function<void(const QString& path)> write;
+    std::function<QString(const QString& path)> message;
+};
+
+void PrintTo(const Writer& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+// Serves the version file for the update check's row; started before any limit applies.
+class VersionFileServer
+{
+public:
+    VersionFileServer()
+    {
+        m_served.write("updates.update", "[Wavelark]\r\nVersionText=" + LongText.toUtf8() + "\r\n");
+        m_server = std::make_unique<HttpTestServer>(m_served.path());
+    }
+
+    QString address() const { return m_server->address("/updates.update"); }
+
+private:
+    TempFolder m_served;
+    std::unique_ptr<HttpTestServer> m_server;
+};
+
+std::unique_ptr<VersionFileServer> versionFileServer;
+
+const Writer Writers[] = {
+    {"SettingsFile", "Wavelark.conf", "[General]\nVolume=50\n",
+     [](const QString& path) {
+         SettingsAccess access({path});
+         ASSERT_TRUE(access.openKey());
+         access.writeString("Startup Channel", LongText);
+     },
+     [](const QString&) { return QString("Failed to set data for 'Startup Channel'"); }},
+    {"AutostartEntry", "quillmoor-wavelark.desktop",
+     "[Desktop Entry]\nType=Application\nName=Quillmoor Wavelark\nExec=/usr/bin/wavelark\n",
+     [](const QString& path) {
+         AutostartEntry entry({path});
+         ASSERT_TRUE(entry.open());
+         entry.write("/opt/" + LongText + "/wavelark");
+     },
+     [](const QString&) { return QString("Failed to set data for 'Quillmoor Wavelark'"); }},
+    {"StationFile", "Jazz.station", "[Wavelark]\r\nName=Jazz\r\nHighURL=http://127.0.0.1/\r\n",
+     [](const QString& path) { writeStationKey(QFile::encodeName(path), "Name", LongText); },
+     [](const QString& path) { return "Unable to write to " + path; }},
+    {"NowPlayingLog", "CurrentPlaying.log",
+     "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n",
+     [](const QString& path) { NowPlayingLog(path).write(LongText, "http://127.0.0.1/", "00:01"); },
+     [](const QString& path) { return "Unable to write to " + path; }},
+    {"VersionFile", "updates.update", "[Wavelark]\r\nVersionNumber=9\r\n",
+     [](const QString& path) { DownloadFile(versionFileServer->address(), path); },
+     [](const QString&) { return QString("Disk full"); }},
+};
+
+// ---- What stands in the way --------------------------------------------------------------------
+
+enum class Obstacle { FullDisk, FullDiskAndFolderRefusesNewFiles, FileSizeLimit };
+
+void PrintTo(Obstacle value, std::ostream* out)
+{
+    switch (value) {
+    case Obstacle::FullDisk:
+        *out << "FullDisk";
+        break;
+    case Obstacle::FullDiskAndFolderRefusesNewFiles:
+        *out << "FullDiskAndFolderRefusesNewFiles";
+        break;
+    case Obstacle::FileSizeLimit:
+        *out << "FileSizeLimit";
+        break;
+    }
+}
+
+QString errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const Error& error) {
+        return error.message();
+    }
+    return {};
+}
+
+class WholeFileWrites : public testing::TestWithParam<std::tuple<Writer, Obstacle>>
+{
+protected:
+    static void SetUpTestSuite() { versionFileServer = std::make_unique<VersionFileServer>(); }
+    static void TearDownTestSuite() { versionFileServer.reset(); }
+};
+
+TEST_P(WholeFileWrites, FailedWriteKeepsTheOldBytesAndSaysSo)
+{
+    const auto& [writer, obstacle] = GetParam();
+    const SmallFileSystem disk;
+    if (!disk.isMounted())
+        GTEST_SKIP() << "cannot mount a tmpfs: " << disk.failure();
+    const QString path = disk.files() + '/' + writer.fileName;
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(writer.oldBytes), writer.oldBytes.size());
+    }
+
+    QString error;
+    if (obstacle == Obstacle::FileSizeLimit) {
+        const FileSizeLimit limit;
+        error = errorOf([&] { writer.write(path); });
+    } else {
+        if (obstacle == Obstacle::FullDiskAndFolderRefusesNewFiles)
+            disk.refuseNewFiles();
+        disk.fill();
+        error = errorOf([&] { writer.write(path); });
+    }
+
+    EXPECT_EQ(error, writer.message(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), writer.oldBytes);
+    EXPECT_EQ(QDir(disk.files()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{writer.fileName})
+        << "a temporary was left";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WholeFileWrites,
+    testing::Combine(testing::ValuesIn(Writers),
+                     testing::Values(Obstacle::FullDisk, Obstacle::FullDiskAndFolderRefusesNewFiles,
+                                     Obstacle::FileSizeLimit)),
+    [](const auto& info) {
+        std::ostringstream name;
+        name << std::get<0>(info.param).name << '_';
+        PrintTo(std::get<1>(info.param), &name);
+        return name.str();
+    });
+
+} // namespace
+} // namespace wavelark
