@@ -20,7 +20,7 @@ namespace wavelark {
 
 namespace {
 
-// The transfer blocks the UI thread, so every wait is short. A server that sends less than one
+// The user waits for the check, so every wait is short. A server that sends less than one
 // byte a second for the stall time has stopped.
 constexpr long kConnectTimeoutMs = 5000;
 constexpr long kStallLimitBytesPerSecond = 1;
@@ -122,7 +122,10 @@ private:
 class Transfer
 {
 public:
-    explicit Transfer(const QString& fileName) : m_file(fileName) {}
+    Transfer(const QString& fileName, std::stop_token stop)
+        : m_file(fileName), m_stop(std::move(stop))
+    {
+    }
 
     bool run(const QString& address)
     {
@@ -164,6 +167,15 @@ private:
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+        // libcurl reports progress at least once a second, also while nothing arrives.
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    }
+
+    static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        return static_cast<Transfer*>(self)->m_stop.stop_requested() ? 1 : 0;
     }
 
     static size_t onHeader(char* data, size_t size, size_t count, void* self)
@@ -226,13 +238,14 @@ private:
     int m_status = 0;
     bool m_location = false;
     std::exception_ptr m_failure;
+    std::stop_token m_stop;
 };
 
 } // namespace
 
-bool DownloadFile(const QString& address, const QString& fileName)
+bool DownloadFile(const QString& address, const QString& fileName, std::stop_token stop)
 {
-    return Transfer(fileName).run(address);
+    return Transfer(fileName, std::move(stop)).run(address);
 }
 
 } // namespace wavelark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <stop_token>
 
 namespace wavelark {
 
@@ -8,7 +9,8 @@ namespace wavelark {
 // status: an error page is stored like any other body. The transfer is synchronous and bounded
 // (connect, stall and total time-outs, a cap on the bytes stored); a transfer that breaks off
 // keeps the bytes received. Returns false when the server cannot be reached or gives no answer;
-// the local file is then not touched. A failure of the local file throws Error.
-bool DownloadFile(const QString& address, const QString& fileName);
+// the local file is then not touched. A failure of the local file throws Error. A stop request
+// breaks the transfer off as a broken connection would.
+bool DownloadFile(const QString& address, const QString& fileName, std::stop_token stop = {});
 
 } // namespace wavelark
