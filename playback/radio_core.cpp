@@ -1,5 +1,6 @@
 #include "playback/radio_core.h"
 
+#include "platform/error.h"
 #include "platform/handler_guard.h"
 #include "playback/media_player.h"
 #include "playback/now_playing_log.h"
@@ -137,7 +138,8 @@ void RadioCore::ListUpdateTimer()
 
 void RadioCore::StartupChannelClick()
 {
-    resetLog(false);
+    // The log is for other programs: a program folder it cannot be written in still plays.
+    runGuarded([this] { resetLog(false); });
     const QString channel = settingsText(SettingsValues::StartupChannel);
     const QStringList names = m_catalogue.names();
     for (int row = 0; row < names.size(); ++row) {
@@ -185,7 +187,8 @@ void RadioCore::Button9Click()
 {
     setClockRunning(false);
     m_state.TimeOnline = 0;
-    resetLog(true);
+    // The radio stops even where the log cannot be blanked.
+    runGuarded([this] { resetLog(true); });
     setAnnounced(std::nullopt);
     updateMessengerStation();
     m_player.stop();
@@ -284,7 +287,8 @@ void RadioCore::scheduleClock(qint64 delayMs)
 }
 
 // The log changes with the time text, once a second, and with the station or the address; the
-// clock sleeps in between. A write that fails is tried again after one step.
+// clock sleeps in between. A write whose failure is reported is tried again after one step; while
+// the failure lasts, once a second.
 void RadioCore::SaveStatusTimer()
 {
     updateTimeOnline();
@@ -307,15 +311,34 @@ void RadioCore::writeLogIfChanged()
     const QStringList content{m_state.StationName, m_player.url(), m_timeText};
     if (m_written == content)
         return;
-    NowPlayingLog(logPath()).write(content[0], content[1], content[2]);
-    m_written = content;
+    if (writeLog([&](const NowPlayingLog& log) { log.write(content[0], content[1], content[2]); }))
+        m_written = content;
 }
 
 void RadioCore::resetLog(bool nameFirst)
 {
     m_written.reset();
-    NowPlayingLog(logPath()).reset(nameFirst ? NowPlayingLog::ResetOrder::NameFirst
-                                             : NowPlayingLog::ResetOrder::TimeFirst);
+    writeLog([nameFirst](const NowPlayingLog& log) {
+        log.reset(nameFirst ? NowPlayingLog::ResetOrder::NameFirst
+                            : NowPlayingLog::ResetOrder::TimeFirst);
+    });
+}
+
+// A log that cannot be written mostly stays so for a while: a program folder on a read-only file
+// system, a full disk. The failure is reported once, and again only after a write has gone
+// through in between; an error box after every tick would be back at once after each OK and keep
+// the window out of reach.
+bool RadioCore::writeLog(const std::function<void(const NowPlayingLog&)>& write)
+{
+    try {
+        write(NowPlayingLog(logPath()));
+    } catch (const Error&) {
+        if (std::exchange(m_logFailureReported, true))
+            return false;
+        throw;
+    }
+    m_logFailureReported = false;
+    return true;
 }
 
 QString RadioCore::logPath() const

@@ -14,6 +14,7 @@
 namespace wavelark {
 
 class MediaPlayer;
+class NowPlayingLog;
 
 // What the program takes from its surroundings; tests give their own.
 struct ProgramContext
@@ -43,7 +44,9 @@ struct RadioState
 // play clock with the now-playing log. It tells of every change by a signal, and only of a
 // change, so a window, the tray menu or a remote control can follow it and drive it without
 // polling. Operations throw Error where a step fails; what the steps before did stays done.
-// Failures of its own timer work go to the error box through the handler guard.
+// Failures of its own timer work go to the error box through the handler guard. A log that cannot
+// be written is reported once until a write goes through again, and keeps neither the Stop button
+// nor the start-up channel from their work.
 class RadioCore : public QObject
 {
     Q_OBJECT
@@ -123,6 +126,8 @@ private:
     void updateTimeOnline();
     void writeLogIfChanged();
     void resetLog(bool nameFirst);
+    // Runs one write of the log; false when it failed and the failure was reported before.
+    bool writeLog(const std::function<void(const NowPlayingLog&)>& write);
     QString logPath() const;
     QString settingsText(const QString& name);
     void loadSettingCopy(const QString& name, QString& copy);
@@ -142,6 +147,8 @@ private:
     QString m_timeText;
     // What the log holds as far as this program wrote it; empty after a reset.
     std::optional<QStringList> m_written;
+    // A failed write of the log was reported, and no write has gone through since.
+    bool m_logFailureReported = false;
     QTimer* SaveStatus;
 };
 

@@ -16,7 +16,7 @@ namespace wavelark {
 
 namespace {
 
-// The transfer blocks the UI thread, so every wait is short. A server that sends less than one
+// The user waits for the check, so every wait is short. A server that sends less than one
 // byte a second for the stall time has stopped.
 constexpr long kConnectTimeoutMs = 5000;
 constexpr long kStallLimitBytesPerSecond = 1;
@@ -99,7 +99,10 @@ private:
 class Transfer
 {
 public:
-    explicit Transfer(const QString& fileName) : m_copy(fileName) {}
+    Transfer(const QString& fileName, std::stop_token stop)
+        : m_copy(fileName), m_stop(std::move(stop))
+    {
+    }
 
     bool run(const QString& address)
     {
@@ -139,6 +142,15 @@ private:
         curl_easy_setopt(curl, CURLOPT_HEADERDATA, this);
         curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
         curl_easy_setopt(curl, CURLOPT_WRITEDATA, this);
+        // libcurl reports progress at least once a second, also while nothing arrives.
+        curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, &Transfer::onProgress);
+        curl_easy_setopt(curl, CURLOPT_XFERINFODATA, this);
+    }
+
+    static int onProgress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        return static_cast<Transfer*>(self)->m_stop.stop_requested() ? 1 : 0;
     }
 
     static size_t onHeader(char* data, size_t size, size_t count, void* self)
@@ -179,13 +191,14 @@ private:
     LocalCopy m_copy;
     int m_status = 0;
     bool m_location = false;
+    std::stop_token m_stop;
 };
 
 } // namespace
 
-bool DownloadFile(const QString& address, const QString& fileName)
+bool DownloadFile(const QString& address, const QString& fileName, std::stop_token stop)
 {
-    return Transfer(fileName).run(address);
+    return Transfer(fileName, std::move(stop)).run(address);
 }
 
 } // namespace wavelark

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <stop_token>
 
 namespace wavelark {
 
@@ -10,7 +11,7 @@ namespace wavelark {
 // keeps the bytes received. Returns false when the server cannot be reached or gives no answer;
 // the local file is then not touched. The local file is replaced whole; when that fails (a full
 // disk, the file-size limit, a folder the user may not write) it stays as it was and Error is
-// thrown.
-bool DownloadFile(const QString& address, const QString& fileName);
+// thrown. A stop request breaks the transfer off as a broken connection would.
+bool DownloadFile(const QString& address, const QString& fileName, std::stop_token stop = {});
 
 } // namespace wavelark

@@ -1,6 +1,7 @@
 #include "update/update_check.h"
 
 #include "platform/ini_file.h"
+#include "update/answering_wait.h"
 #include "update/download_file.h"
 #include "update/version_number.h"
 
@@ -37,8 +38,13 @@ QString downloadPageAddress(const QString& server)
 UpdateCheckResult checkForUpdate(const QString& server, const QString& appPath,
                                  qint32 versionNumber)
 {
+    const QString address = versionFileAddress(server);
     const QString fileName = appPath + QStringLiteral("updates.update");
-    if (!DownloadFile(versionFileAddress(server), fileName))
+    bool made = false;
+    if (!runWhileAnswering(
+            [&](std::stop_token stop) { made = DownloadFile(address, fileName, std::move(stop)); }))
+        return {UpdateCheckResult::Outcome::Abandoned, {}};
+    if (!made)
         return {UpdateCheckResult::Outcome::NoConnection, {}};
 
     const IniFile versionFile(fileName);

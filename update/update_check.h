@@ -14,7 +14,7 @@ QString downloadPageAddress(const QString& server);
 
 struct UpdateCheckResult
 {
-    enum class Outcome { NoConnection, UpToDate, NewerVersion };
+    enum class Outcome { NoConnection, UpToDate, NewerVersion, Abandoned };
 
     Outcome outcome;
     // The version file's "VersionText" when a newer version exists.
@@ -23,7 +23,8 @@ struct UpdateCheckResult
 
 // Fetches the version file from the server into the program folder as "updates.update" and
 // compares its "VersionNumber" with the program's own number. A failure of the local file
-// throws Error.
+// throws Error. The program goes on answering during the transfer, all but the user's input
+// (runWhileAnswering); when it ends meanwhile, the transfer is broken off and the check abandoned.
 UpdateCheckResult checkForUpdate(const QString& server, const QString& appPath,
                                  qint32 versionNumber);
 

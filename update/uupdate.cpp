@@ -62,6 +62,8 @@ void TUpdateForm::CheckTimer()
     case UpdateCheckResult::Outcome::NewerVersion:
         showNewerVersion(result.latestVersionText);
         break;
+    case UpdateCheckResult::Outcome::Abandoned:
+        break; // the program ends
     }
 }
 

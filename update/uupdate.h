@@ -14,7 +14,8 @@ class TUpdateForm;
 namespace wavelark {
 
 // The Update dialog and the check that decides whether to show it. The check runs on the
-// one-shot timer Check, so the click that asks for it ends first.
+// one-shot timer Check, so the click that asks for it ends first. While it waits for the server,
+// the program's timers, repaints and D-Bus calls go on; the user's clicks and keys wait for it.
 class TUpdateForm : public QDialog
 {
     Q_OBJECT

@@ -1,7 +1,10 @@
 #include "app/program.h"
+#include "platform/handler_guard.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/mounted_folder.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -309,31 +312,101 @@ TEST_F(MainWindowTest, CloseResetsTheLogAndIsNeverRefused)
         "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n");
 }
 
-TEST_F(MainWindowTest, FailingTickShowsOneBoxAtATimeAndTheClockGoesOn)
+// A system-wide install's program folder, which its users may not write in. The error boxes
+// close at once, as a user answers them with OK.
+TEST_F(MainWindowTest, UnwritableProgramFolderReportsOncePerEpisodeAndTheWindowStaysUsable)
 {
-    addStation("Jazz.station", "Jazz");
+    MountedFolder installed(programFolder.filePath("installed"));
+    if (!installed.isMounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    for (const QString& name : {QStringLiteral("Jazz"), QStringLiteral("Rock")}) {
+        QFile station(installed.path() + '/' + name + ".station");
+        ASSERT_TRUE(station.open(QIODevice::WriteOnly));
+        station.write(stationBytes(name, "http://low/" + name, "http://high/" + name));
+    }
     storeSetting("Startup Channel", "Jazz");
-    createWindow();
-    // The log's path becomes a folder: every write is refused.
-    programFolder.makeFolder("CurrentPlaying.log.d");
-    QFile::remove(programFolder.filePath("CurrentPlaying.log"));
-    QDir(programFolder.path()).rename("CurrentPlaying.log.d", "CurrentPlaying.log");
-    boxes.keepOpenMs = 150;
+    ASSERT_TRUE(installed.setReadOnly(true));
+    TForm1& form = createWindow(installed.path());
+    form.show();
+    const auto click = [&](const char* button) {
+        QTest::mouseClick(form.findChild<QPushButton*>(button), Qt::LeftButton);
+    };
+    const auto tick = [&] {
+        now += 1'000;
+        runGuarded([&] { radio().SaveStatusTimer(); });
+        QTest::qWait(20);
+    };
+    const auto setWritable = [&](bool writable) { ASSERT_TRUE(installed.setReadOnly(!writable)); };
 
-    QTest::qWait(400);
-    EXPECT_GE(boxes.errors.size(), 2) << "a new box once the first was closed";
-    EXPECT_LE(boxes.errors.size(), 4);
-    EXPECT_EQ(boxes.maxOpen, 1);
-    EXPECT_EQ(boxes.errors.value(0),
-              "Unable to write to " + programFolder.filePath("CurrentPlaying.log") + ".");
-    EXPECT_TRUE(timer("SaveStatus").isActive());
-
-    QDir(programFolder.filePath("CurrentPlaying.log")).removeRecursively();
-    QTest::qWait(50);
-    EXPECT_TRUE(programFolder.read("CurrentPlaying.log").contains("RadiostationName=Jazz\r\n"))
-        << "the write is tried again until it succeeds";
-    EXPECT_GT(timer("SaveStatus").remainingTime(), 500)
-        << "then the clock sleeps to the next second";
+    struct Step
+    {
+        const char* what;
+        std::function<void()> action;
+        int boxes;
+        const char* lastCall; // null: not looked at
+    };
+    const Step steps[] = {
+        {"start-up: the blank log fails, the start-up channel plays", [] {}, 1, "play"},
+        {"the clock goes on failing",
+         [&] {
+             tick();
+             tick();
+             tick();
+             EXPECT_TRUE(timer("SaveStatus").isActive());
+         },
+         1, "play"},
+        {"Stop", [&] { click("Button9"); }, 1, "stop"},
+        {"another station",
+         [&] {
+             clickRow(1);
+             tick();
+         },
+         1, "play"},
+        {"a write goes through",
+         [&] {
+             setWritable(true);
+             tick();
+             QFile log(installed.path() + "/CurrentPlaying.log");
+             EXPECT_TRUE(log.open(QIODevice::ReadOnly) &&
+                         log.readAll().contains("RadiostationName=Rock\r\n"));
+         },
+         1, "play"},
+        {"and fails again",
+         [&] {
+             setWritable(false);
+             tick();
+             tick();
+         },
+         2, "play"},
+        {"a write goes through, then Stop is the first to fail",
+         [&] {
+             setWritable(true);
+             tick();
+             setWritable(false);
+             click("Button9");
+         },
+         3, "stop"},
+        {"a station again",
+         [&] {
+             clickRow(0);
+             tick();
+             tick();
+         },
+         3, "play"},
+        {"Exit", [&] { click("Button8"); }, 3, nullptr},
+    };
+    const QString failure = "Unable to write to " + installed.path() + "/CurrentPlaying.log.";
+    for (const Step& step : steps) {
+        step.action();
+        QTest::qWait(50); // the clock's own ticks meanwhile
+        EXPECT_EQ(boxes.errors.size(), step.boxes) << step.what;
+        EXPECT_EQ(boxes.errors.count(failure), boxes.errors.size()) << step.what;
+        if (step.lastCall) {
+            EXPECT_EQ(player.calls().value(player.calls().size() - 1), QString(step.lastCall))
+                << step.what;
+        }
+    }
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(MainWindowTest, RefusedVolumeEndsTheChangeBeforeStoring)

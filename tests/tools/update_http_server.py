@@ -6,6 +6,9 @@ Serves the files of the folder given as its argument (404 with a small page when
   /redirect-to-port/<port>  302 to the same server's /updates.update at that port
   /stall-answer      reads the request, never answers
   /stall-body        answers 200 with a short first part of the body, then sends nothing more
+  /held/updates.update  answers 200 with the start of a newer version file, then makes a file
+                     "held" in the folder and sends a line end a second while it is there; once
+                     it is gone, the rest of the version file
   /huge              a body of 4 MiB of "0123456789abcdef"
   /agent             the request's User-Agent as the body
 A request in absolute form (as a client sends it to a proxy) is served by its path.
@@ -21,6 +24,8 @@ STALL_BODY_START = b"[Wavelark]\r\nVersionNumber=11\r\n"
 HUGE_PATTERN = b"0123456789abcdef"
 HUGE_SIZE = 4 * 1024 * 1024
 STALL_SECONDS = 60
+HELD_START = b"[Wavelark]\r\n"
+HELD_REST = b"VersionNumber=11\r\nVersionText=1.1\r\n"
 
 
 class Handler(http.server.BaseHTTPRequestHandler):
@@ -52,6 +57,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wfile.write(STALL_BODY_START)
             self.wfile.flush()
             time.sleep(STALL_SECONDS)
+        elif path == "/held/updates.update":
+            self.send_held()
         elif path == "/huge":
             self.send_head(200, HUGE_SIZE)
             chunk = HUGE_PATTERN * 4096
@@ -61,6 +68,25 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.send_body(200, self.headers.get("User-Agent", "").encode())
         else:
             self.send_file(path)
+
+    # No length: the body ends with the connection.
+    def send_held(self):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.end_headers()
+        self.wfile.write(HELD_START)
+        self.wfile.flush()
+        held = os.path.join(self.root, "held")
+        open(held, "wb").close()
+        deadline = time.monotonic() + STALL_SECONDS
+        next_byte = time.monotonic() + 1
+        while os.path.exists(held) and time.monotonic() < deadline:
+            time.sleep(0.01)
+            if time.monotonic() >= next_byte:
+                self.wfile.write(b"\n")
+                self.wfile.flush()
+                next_byte += 1
+        self.wfile.write(HELD_REST)
 
     def send_file(self, path):
         file_name = os.path.join(self.root, path.lstrip("/"))

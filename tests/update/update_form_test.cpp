@@ -8,7 +8,9 @@
 #include "update/update_check.h"
 #include "update/uupdate.h"
 
+#include <QApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -241,6 +243,72 @@ TEST_F(UpdateFormTest, CancelOpensNothing)
     serve("[Wavelark]\r\nVersionNumber=11\r\n");
 
     EXPECT_TRUE(openedWhenAnsweredWith("Button5").isEmpty());
+}
+
+// The server holds the version file back, trickling a byte a second, until the file "held" it
+// makes is removed; the tests remove it from a timer, which only runs while the check waits if
+// the program goes on answering meanwhile.
+class UpdateFormHeldServer : public UpdateFormTest
+{
+protected:
+    void SetUp() override
+    {
+        QFile::remove(held());
+        setServer(s_server->address("/held"));
+    }
+
+    // Runs `action` on every turn of a timer once the server holds the transfer.
+    std::unique_ptr<QTimer> whileHeld(std::function<void()> action)
+    {
+        auto probe = std::make_unique<QTimer>();
+        probe->setInterval(10);
+        QObject::connect(probe.get(), &QTimer::timeout, [action = std::move(action)] {
+            if (QFile::exists(held()))
+                action();
+        });
+        probe->start();
+        return probe;
+    }
+
+    static QString held() { return s_served->filePath("held"); }
+};
+
+TEST_F(UpdateFormHeldServer, ProgramGoesOnAnsweringDuringTheCheck)
+{
+    int answered = 0;
+    const auto probe = whileHeld([&] {
+        ++answered;
+        QFile::remove(held());
+    });
+
+    const Shown shown = check(m_program.slashed());
+
+    EXPECT_GE(answered, 1);
+    EXPECT_TRUE(shown.dialog) << "the whole version file came once the timer ran";
+    EXPECT_EQ(shown.last, "1.1");
+    EXPECT_TRUE(shown.messages.isEmpty());
+    EXPECT_TRUE(shown.errors.isEmpty());
+}
+
+// As when Exit in the tray menu, a remote control or SIGTERM ends the program: its event loop
+// ends while the check waits for the server.
+TEST_F(UpdateFormHeldServer, ProgramEndDuringTheCheckBreaksItOffAndShowsNothing)
+{
+    const auto probe = whileHeld([] { QCoreApplication::quit(); });
+    QElapsedTimer clock;
+    QTimer::singleShot(0, [&] {
+        clock.start();
+        m_form.startCheck(m_program.slashed(), 10, QStringLiteral("1.0"));
+    });
+
+    QApplication::exec();
+
+    // libcurl looks at the stop request at least once a second; the check's own limit is 15 s.
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_TRUE(m_boxes.messages.isEmpty());
+    EXPECT_TRUE(m_boxes.errors.isEmpty());
+    EXPECT_FALSE(m_form.isVisible());
+    EXPECT_FALSE(m_form.findChild<QTimer*>("Check")->isActive());
 }
 
 struct ServerSettingCase
