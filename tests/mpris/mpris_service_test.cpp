@@ -234,6 +234,23 @@ TEST_F(MprisServiceTest, VolumeFromOutsideMovesTheBarAndTheStoredVolume)
     EXPECT_EQ(playerctl({"volume"}).toDouble(), 0.7);
 }
 
+// The status is the player's: a station it has given up on is Stopped, and PlayPause tries it
+// again rather than stopping it.
+TEST_F(MprisServiceTest, StatusFollowsThePlayerThatGivesUp)
+{
+    playerctl({"next"});
+    EXPECT_EQ(playerctl({"status"}), "Playing");
+    heardSinceLast();
+    player.setActive(false);
+    settle();
+    EXPECT_EQ(heardSinceLast(), QStringList{"Player: PlaybackStatus"});
+    EXPECT_EQ(playerctl({"status"}), "Stopped");
+    player.clearCalls();
+    playerctl({"play-pause"});
+    EXPECT_EQ(player.calls(), QStringList{"play"});
+    EXPECT_EQ(playerctl({"status"}), "Playing");
+}
+
 TEST_F(MprisServiceTest, RootInterfaceRaisesQuitsAndDescribesThePlayer)
 {
     const QDBusMessage all = call(Properties, "GetAll", {Root});
