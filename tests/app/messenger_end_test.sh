@@ -10,12 +10,18 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 source "$here/desktop.sh"
 
-# The wait for the last messages, and what a process may need besides to end (a sanitizer
-# build checks for leaks on the way out).
+# The wait for the last messages, and what a process may need besides to end: a sanitizer
+# build checks for leaks on the way out, which takes seconds of its own.
 end_bound_ms=3000
-exit_slack_ms=3000
+exit_slack_ms=$([ -n "${ASAN_OPTIONS:-}" ] && echo 10000 || echo 3000)
 
 now_ms() { date +%s%3N; }
+
+# Sleeps until $2 ms after the time $1.
+sleep_until() {
+  local left=$(($1 + $2 - $(now_ms)))
+  [ "$left" -le 0 ] || sleep "$(awk -v ms="$left" 'BEGIN { print ms / 1000 }')"
+}
 
 # Root-mean-square amplitude of what the sink plays over the next $2 seconds.
 loudness() {
@@ -92,8 +98,8 @@ hung_receivers() {
     sleep 0.05
   done
   local named=$(($(now_ms) - asked))
-  sleep "$(awk -v ms=$((1000 - (named < 1000 ? named : 1000))) 'BEGIN { print ms / 1000 }')"
-  kill -0 "$program_pid" 2>/dev/null || fail "$case: the program ended before the bound's test"
+  sleep_until "$asked" 1000
+  kill -0 "$program_pid" 2>/dev/null || fail "$case: ended before the sound could be checked"
   local rms
   rms=$(loudness "$sink" 1)
   louder_than 0.001 "$rms" || fail "$case: still heard a second after the end (RMS $rms)"
