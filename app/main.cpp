@@ -10,6 +10,22 @@
 #include <QApplication>
 #include <QIcon>
 
+namespace {
+
+// The program from its first window to the end of its message loop. Leaving here stops the
+// sound and gives up the program's names on the session bus.
+int runProgram(wavelark::MessengerNotifier& messenger)
+{
+    wavelark::GstMediaPlayer player;
+    const wavelark::ProgramContext context{QCoreApplication::applicationFilePath(),
+                                           wavelark::SettingsLocation::standard()};
+    wavelark::Program program(context, player, &messenger);
+    program.show();
+    return QApplication::exec();
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     wavelark::ignoreFileSizeLimitSignal();
@@ -19,13 +35,8 @@ int main(int argc, char** argv)
     wavelark::showLabelsAsPlainText(application);
     wavelark::showErrorsInBoxes();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wavelark/wavelark.png")));
-    wavelark::GstMediaPlayer player;
-    const wavelark::ProgramContext context{QCoreApplication::applicationFilePath(),
-                                           wavelark::SettingsLocation::standard()};
-    wavelark::Program program(context, player);
-    messenger.follow(program.radio());
-    program.show();
-    const int status = QApplication::exec();
+    const int status = runProgram(messenger);
+    // Receivers slow to answer delay only this, after the program has gone for the user.
     messenger.finish();
     return status;
 }

@@ -1,16 +1,30 @@
 #include "app/program.h"
 
 #include "app/tray_presence.h"
+#include "messenger/umsninfo.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace wavelark {
 
-Program::Program(const ProgramContext& context, MediaPlayer& player)
-    : m_radio(context, player), m_form1(m_radio), m_newEdit(context.executablePath, &m_form1),
-      m_about(&m_form1), m_options(m_radio.state().AppPath, context.executablePath,
-                                   context.settings, context.autostart, &m_form1),
+namespace {
+
+// The main window's creation tunes the start-up channel, which the messenger is told of.
+RadioCore& followedBy(RadioCore& radio, MessengerNotifier* messenger)
+{
+    if (messenger)
+        messenger->follow(radio);
+    return radio;
+}
+
+} // namespace
+
+Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNotifier* messenger)
+    : m_radio(context, player), m_form1(followedBy(m_radio, messenger)),
+      m_newEdit(context.executablePath, &m_form1), m_about(&m_form1),
+      m_options(m_radio.state().AppPath, context.executablePath, context.settings,
+                context.autostart, &m_form1),
       m_updateForm(context.settings, &m_form1),
       m_mpris(m_radio, MprisActions{[this] { m_form1.tray().RestoreClick(); },
                                     [this] { m_form1.tray().ExitClick(); }})

@@ -11,13 +11,19 @@
 
 namespace wavelark {
 
+class MessengerNotifier;
+
 // The radio core and the program's windows over it, created in their order (main window,
 // Channel Manager, About, Options, Update) and wired together, the media-player interface for the
-// desktop, and what ends them. They live until the program ends.
+// desktop, and what ends them. They live until the program ends; their end gives up the
+// program's names on the session bus and hands the signals that end a session back to their
+// default, which ends the program at once.
 class Program
 {
 public:
-    Program(const ProgramContext& context, MediaPlayer& player);
+    // The messenger, if any, follows the radio from the start-up channel on.
+    Program(const ProgramContext& context, MediaPlayer& player,
+            MessengerNotifier* messenger = nullptr);
 
     TForm1& mainWindow() { return m_form1; }
     RadioCore& radio() { return m_radio; }

@@ -1,7 +1,8 @@
 #include "messenger/umsninfo.h"
 
-#include "platform/copy_data_bridge.h"
 #include "playback/radio_core.h"
+
+#include <chrono>
 
 namespace wavelark {
 
@@ -9,39 +10,16 @@ namespace {
 
 const QString ProgramName = QStringLiteral("Quillmoor Wavelark");
 
-// Lives on the sending thread.
-class Sender : public QObject
-{
-public:
-    void send(const QByteArray& buffer)
-    {
-        sendCopyData(NowPlayingMessage::ReceiverClass, 0, NowPlayingMessage::DataKind, buffer);
-    }
-};
-
 } // namespace
 
-MessengerNotifier::MessengerNotifier()
+MessengerNotifier::MessengerNotifier() : m_sender(NowPlayingMessage::ReceiverClass)
 {
-    auto* sender = new Sender;
-    sender->moveToThread(&m_sender);
-    connect(&m_sender, &QThread::finished, sender, &QObject::deleteLater);
-    connect(this, &MessengerNotifier::send, sender, &Sender::send, Qt::QueuedConnection);
-    m_sender.start();
     PublishNowPlaying({}, {}, {});
-}
-
-MessengerNotifier::~MessengerNotifier()
-{
-    m_sender.quit();
-    m_sender.wait();
 }
 
 void MessengerNotifier::follow(const RadioCore& radio)
 {
-    connect(&radio, &RadioCore::messengerStationChanged, this, &MessengerNotifier::announce);
-    if (radio.messengerStation())
-        announce(radio.messengerStation());
+    connect(&radio, &RadioCore::messengerAnnouncement, this, &MessengerNotifier::announce);
 }
 
 void MessengerNotifier::announce(const std::optional<QString>& station)
@@ -65,14 +43,13 @@ void MessengerNotifier::ClearNowPlaying()
 
 void MessengerNotifier::SendNowPlaying(const NowPlayingEntry& message)
 {
-    emit send(nowPlayingBuffer(message));
+    m_sender.send(0, NowPlayingMessage::DataKind, nowPlayingBuffer(message));
 }
 
 void MessengerNotifier::finish()
 {
     ClearNowPlaying();
-    m_sender.quit();
-    m_sender.wait();
+    m_sender.flush(std::chrono::milliseconds(FinishBoundMs));
 }
 
 } // namespace wavelark

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "messenger/now_playing_message.h"
+#include "platform/copy_data_bridge.h"
 
 #include <QObject>
-#include <QThread>
 #include <optional>
 
 namespace wavelark {
@@ -11,34 +11,35 @@ namespace wavelark {
 class RadioCore;
 
 // Tells the messenger what plays, as the user's now-playing music. Sending waits for each
-// receiver (up to the bridge's bound), so it runs on a thread of its own, one message after the
-// other in the order of the calls: a receiver that hangs never freezes the window.
+// receiver (up to the bridge's bound) without holding up the window: the messages go out one
+// after the other, in the order of the calls, while the program runs on.
 // Made before the first window, it announces the program; finish() withdraws that at the end.
 class MessengerNotifier : public QObject
 {
     Q_OBJECT
 
 public:
-    MessengerNotifier();
-    ~MessengerNotifier() override;
+    // How long the end of the program waits for its last messages, whatever the number of
+    // receivers and however slow they are.
+    static constexpr int FinishBoundMs = 3000;
 
-    // Follows what the radio tells the messenger, from its present state on.
+    MessengerNotifier();
+
+    // From now on, tells the messenger what the radio asks it to.
     void follow(const RadioCore& radio);
 
     void PublishNowPlaying(const QString& first, const QString& second, const QString& third);
     void ClearNowPlaying();
     void SendNowPlaying(const NowPlayingEntry& message);
 
-    // The withdrawal at the program's end; returns once every message has gone.
+    // The withdrawal at the program's end: returns once it and every message before it have
+    // gone, or once FinishBoundMs have passed.
     void finish();
-
-signals:
-    void send(const QByteArray& buffer);
 
 private:
     void announce(const std::optional<QString>& station);
 
-    QThread m_sender;
+    CopyDataSender m_sender;
 };
 
 } // namespace wavelark

@@ -1,6 +1,6 @@
 #include "mpris/mpris_service.h"
 
-#include "mpris/mpris_adaptors.h"
+#include "mpris/mpris_object.h"
 #include "platform/handler_guard.h"
 #include "playback/radio_core.h"
 
@@ -32,8 +32,6 @@ MprisService::MprisService(RadioCore& radio, MprisActions actions, QDBusConnecti
     : QObject(parent), m_radio(radio), m_actions(std::move(actions)), m_bus(std::move(bus))
 {
     Q_ASSERT(m_actions.raise && m_actions.quit);
-    new MprisRootAdaptor(*this);
-    new MprisPlayerAdaptor(*this);
     m_announced = view();
     if (publish())
         followRadio();
@@ -51,8 +49,7 @@ MprisService::~MprisService()
 // second running program takes a name of its own, as the interface asks of several instances.
 bool MprisService::publish()
 {
-    if (!m_bus.isConnected() ||
-        !m_bus.registerObject(ObjectPath, this, QDBusConnection::ExportAdaptors))
+    if (!m_bus.isConnected() || !m_bus.registerVirtualObject(ObjectPath, new MprisObject(*this)))
         return false;
     for (const QString& name :
          {ServiceName,
@@ -171,12 +168,6 @@ void MprisService::quit()
 {
     QMetaObject::invokeMethod(
         this, [this] { runGuarded(m_actions.quit); }, Qt::QueuedConnection);
-}
-
-void MprisService::refuse(const QDBusMessage& call, const QString& reason)
-{
-    call.setDelayedReply(true);
-    m_bus.send(call.createErrorReply(QDBusError::NotSupported, reason));
 }
 
 } // namespace wavelark

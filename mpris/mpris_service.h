@@ -6,8 +6,6 @@
 #include <QObject>
 #include <functional>
 
-class QDBusMessage;
-
 namespace wavelark {
 
 class RadioCore;
@@ -57,8 +55,6 @@ public:
     void setVolume(double volume);
     void raise();
     void quit();
-    // Answers a method call with an error instead of its reply.
-    void refuse(const QDBusMessage& call, const QString& reason);
 
 private:
     bool publish();

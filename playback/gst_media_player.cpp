@@ -65,23 +65,21 @@ void GstMediaPlayer::setUrl(const QString& url)
     halt();
     if (url != std::exchange(m_url, url))
         emit urlChanged(m_url);
-    play();
+    start();
 }
 
 // A play while the stream is already coming (the program plays right after setting the
 // address) goes on with it rather than connecting a second time.
 void GstMediaPlayer::play()
 {
-    if (m_active)
-        return;
-    m_hasPlayed = false;
-    m_reconnects = 0;
-    beginAttempt();
+    if (!m_active)
+        start();
 }
 
 void GstMediaPlayer::stop()
 {
     halt();
+    setActive(false);
     if (!m_status.isEmpty())
         setStatus(statustext::stopped());
 }
@@ -103,14 +101,20 @@ void GstMediaPlayer::halt()
     m_entryBudget.stop();
     m_candidates.clear();
     m_playing = false;
-    m_active = false;
+}
+
+void GstMediaPlayer::start()
+{
+    m_hasPlayed = false;
+    m_reconnects = 0;
+    beginAttempt();
 }
 
 // Every attempt starts again from the address as given, so a playlist that now points
 // elsewhere is followed.
 void GstMediaPlayer::beginAttempt()
 {
-    m_active = true;
+    setActive(true);
     setTitle({});
     m_lastFailure = {};
     if (m_url.trimmed().isEmpty()) {
@@ -230,6 +234,7 @@ void GstMediaPlayer::onFailure(const StreamFailure& failure)
     m_entryBudget.stop();
     if (failure.kind == StreamFailure::Kind::NoAudioOutput) {
         halt();
+        setActive(false);
         setStatus(statustext::cannotPlay(failureReason(failure)));
     } else if (m_hasPlayed) {
         scheduleReconnect();
@@ -242,12 +247,15 @@ void GstMediaPlayer::onFailure(const StreamFailure& failure)
     }
 }
 
+// An address that has played is never given up: it is tried again and again.
 void GstMediaPlayer::giveUp()
 {
-    m_active = false;
-    if (m_hasPlayed)
+    if (m_hasPlayed) {
         scheduleReconnect();
-    else if (m_lastFailure.kind == StreamFailure::Kind::CannotConnect)
+        return;
+    }
+    setActive(false);
+    if (m_lastFailure.kind == StreamFailure::Kind::CannotConnect)
         reportCannotConnect();
     else
         setStatus(statustext::cannotPlay(failureReason(m_lastFailure)));
@@ -263,7 +271,6 @@ void GstMediaPlayer::reportCannotConnect()
 void GstMediaPlayer::scheduleReconnect()
 {
     halt();
-    m_active = true;
     ++m_reconnects;
     m_secondsToReconnect = retryDelaySeconds(m_reconnects);
     setStatus(statustext::reconnecting(m_secondsToReconnect));

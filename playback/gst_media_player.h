@@ -26,6 +26,7 @@ public:
     QString url() const override { return m_url; }
     QString status() const override { return m_status; }
     QString streamTitle() const override { return m_title; }
+    bool isActive() const override { return m_active; }
     void play() override;
     void stop() override;
     void setVolume(int volume) override;
@@ -42,6 +43,7 @@ private:
     };
 
     void halt();
+    void start();
     void beginAttempt();
     void tryNextCandidate();
     void fetchPlaylist();
@@ -64,6 +66,11 @@ private:
         if (status != std::exchange(m_status, status))
             emit statusChanged(m_status);
     }
+    void setActive(bool active)
+    {
+        if (active != std::exchange(m_active, active))
+            emit activeChanged(active);
+    }
 
     QString m_url;
     QString m_status;
@@ -78,7 +85,8 @@ private:
     Candidate m_current;
     StreamFailure m_lastFailure;
     bool m_playing = false;
-    // An attempt runs or a reconnect is pending.
+    // An attempt runs or a reconnect is pending; it stays set while halt() clears the way for
+    // the next attempt.
     bool m_active = false;
     bool m_hasPlayed = false;
     int m_reconnects = 0;

@@ -6,7 +6,8 @@
 namespace wavelark {
 
 // What the program asks of a media player, and nothing more. It tells of a change of its status
-// text or its address on the thread that made it, so nobody needs to poll it.
+// text, its address or whether it is active on the thread that made it, so nobody needs to poll
+// it.
 class MediaPlayer : public QObject
 {
     Q_OBJECT
@@ -23,6 +24,9 @@ public:
     virtual QString status() const = 0;
     // The title the stream announces for what it plays now; empty when it announces none.
     virtual QString streamTitle() const = 0;
+    // Whether it is at a stream: connecting, buffering, playing, or waiting to connect again.
+    // False before the first play, after a stop, and once it has given up on the address.
+    virtual bool isActive() const = 0;
     // Plays the stream whose address is set.
     virtual void play() = 0;
     // Stops playing; the address stays set.
@@ -34,6 +38,7 @@ signals:
     void statusChanged(const QString& status);
     void urlChanged(const QString& url);
     void streamTitleChanged(const QString& title);
+    void activeChanged(bool active);
 };
 
 } // namespace wavelark

@@ -46,6 +46,7 @@ RadioCore::RadioCore(ProgramContext context, MediaPlayer& player, MonotonicClock
     connect(SaveStatus, &QTimer::timeout, this, guarded([this] { SaveStatusTimer(); }));
     connect(&m_player, &MediaPlayer::statusChanged, this, &RadioCore::statusChanged);
     connect(&m_player, &MediaPlayer::streamTitleChanged, this, &RadioCore::streamTitleChanged);
+    connect(&m_player, &MediaPlayer::activeChanged, this, &RadioCore::playingChanged);
     connect(&m_player, &MediaPlayer::urlChanged, this, [this](const QString& url) {
         emit urlChanged(url);
         if (m_clockRunning)
@@ -68,6 +69,11 @@ QString RadioCore::url() const
 QString RadioCore::streamTitle() const
 {
     return m_player.streamTitle();
+}
+
+bool RadioCore::isPlaying() const
+{
+    return m_player.isActive();
 }
 
 // --- settings copies and start-up ---
@@ -132,7 +138,9 @@ void RadioCore::ListUpdateTimer()
 {
     MSNClick();
     QualityClick();
-    updateMessengerStation();
+    // Unlike a tune, the list update announces only a station that plays: after a stop, or
+    // once the player has given up, it withdraws.
+    tellMessenger(isOn(m_state.MsnSetting) && isPlaying());
     Button4Click();
 }
 
@@ -180,7 +188,7 @@ void RadioCore::tuneSelected()
                                                               : m_state.StationHighURL);
     m_player.play();
     MSNClick();
-    updateMessengerStation();
+    tellMessenger(isOn(m_state.MsnSetting));
 }
 
 void RadioCore::Button9Click()
@@ -189,8 +197,8 @@ void RadioCore::Button9Click()
     m_state.TimeOnline = 0;
     // The radio stops even where the log cannot be blanked.
     runGuarded([this] { resetLog(true); });
+    tellMessenger(false);
     setAnnounced(std::nullopt);
-    updateMessengerStation();
     m_player.stop();
 }
 
@@ -229,15 +237,10 @@ void RadioCore::setAnnounced(std::optional<QString> name)
     emit announcedStationChanged(m_announced);
 }
 
-// Only a station that plays is announced: a list update after the Stop button, or before any
-// tune, withdraws rather than announcing a station that does not play.
-void RadioCore::updateMessengerStation()
+// The station last tuned, or a withdrawal.
+void RadioCore::tellMessenger(bool announce)
 {
-    std::optional<QString> station = isOn(m_state.MsnSetting) ? m_announced : std::nullopt;
-    if (station == m_messengerStation)
-        return;
-    m_messengerStation = std::move(station);
-    emit messengerStationChanged(m_messengerStation);
+    emit messengerAnnouncement(announce ? std::optional(m_state.StationName) : std::nullopt);
 }
 
 // --- volume ---
@@ -275,10 +278,7 @@ void RadioCore::setClockRunning(bool running)
 {
     if (!running)
         SaveStatus->stop();
-    if (running == m_clockRunning)
-        return;
     m_clockRunning = running;
-    emit playingChanged(running);
 }
 
 void RadioCore::scheduleClock(qint64 delayMs)

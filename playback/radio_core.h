@@ -43,9 +43,10 @@ struct RadioState
 // The radio without its window: the station list, tuning, the transport, the volume and the
 // play clock with the now-playing log. It tells of every change by a signal, and only of a
 // change, so a window, the tray menu or a remote control can follow it and drive it without
-// polling. Operations throw Error where a step fails; what the steps before did stays done.
-// Failures of its own timer work go to the error box through the handler guard. A log that cannot
-// be written is reported once until a write goes through again, and keeps neither the Stop button
+// polling; what the messenger is to be told goes out on every call that tells it, changed or
+// not. Operations throw Error where a step fails; what the steps before did stays done. Failures
+// of its own timer work go to the error box through the handler guard. A log that cannot be
+// written is reported once until a write goes through again, and keeps neither the Stop button
 // nor the start-up channel from their work.
 class RadioCore : public QObject
 {
@@ -64,10 +65,9 @@ public:
     int selectedRow() const { return m_selectedRow; }
     // The station the program presents as playing: set by a tune, cleared by the Stop button.
     const std::optional<QString>& announcedStation() const { return m_announced; }
-    // What the messenger is told plays: the announced station while "MSN Song Informations"
-    // is on. Brought up to date by a tune, the list update and the Stop button.
-    const std::optional<QString>& messengerStation() const { return m_messengerStation; }
-    bool isPlaying() const { return m_clockRunning; }
+    // Whether the player is at a stream: connecting, buffering, playing or about to connect
+    // again; not once it has given up or was stopped.
+    bool isPlaying() const;
     int volumePosition() const { return m_volumePosition; }
     QString status() const;
     QString url() const;
@@ -107,7 +107,9 @@ signals:
     void selectedRowChanged(int row);
     void stationChanged(const QString& name);
     void announcedStationChanged(const std::optional<QString>& name);
-    void messengerStationChanged(const std::optional<QString>& name);
+    // On every tune, list update and Stop button, repeats included: the station to announce to
+    // the messenger, or nothing for a withdrawal.
+    void messengerAnnouncement(const std::optional<QString>& station);
     void statusChanged(const QString& status);
     void urlChanged(const QString& url);
     void streamTitleChanged(const QString& title);
@@ -119,7 +121,7 @@ private:
     void tuneSelected();
     void selectRow(int row);
     void setAnnounced(std::optional<QString> name);
-    void updateMessengerStation();
+    void tellMessenger(bool announce);
     void setClockRunning(bool running);
     void restartClock();
     void scheduleClock(qint64 delayMs);
@@ -140,7 +142,6 @@ private:
     StationCatalogue m_catalogue;
     int m_selectedRow = -1;
     std::optional<QString> m_announced;
-    std::optional<QString> m_messengerStation;
     int m_volumePosition = InitialVolumePosition;
     bool m_clockRunning = false;
     qint64 m_clockStart = 0;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed program as a media player of the desktop: playerctl starts, stops and switches
-# its two local stations and sets its volume, which the settings file keeps; the interface's
-# Quit ends it as Exit does. Runs on a session bus of its own, so no other player answers.
+# its local stations and sets its volume, which the settings file keeps; a station that does not
+# play reads as stopped; the interface's Quit ends it as Exit does. Runs on a session bus of its
+# own, so no other player answers.
 # Usage: mpris_desktop_test.sh <wavelark executable>
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,6 +17,16 @@ expect() {
   [ "$got" = "$want" ] || fail "playerctl $what: '$got', expected '$want'"
 }
 
+# The same, for a state the program reaches by itself within a few seconds.
+expect_soon() {
+  local what=$1 want=$2
+  for _ in $(seq 100); do
+    [ "$(ctl $what 2>&1)" = "$want" ] && return
+    sleep 0.1
+  done
+  expect "$what" "$want"
+}
+
 inside_display() {
   local program=$1 work=$2
   export XDG_CONFIG_HOME=$work/config
@@ -24,6 +35,9 @@ inside_display() {
   for _ in $(seq 50); do playerctl -l 2>/dev/null | grep -qx wavelark && break; sleep 0.1; done
   playerctl -l 2>/dev/null | grep -qx wavelark || fail "no wavelark player on the session bus"
   expect status Stopped
+  # Nothing tuned yet: the player has no address and gives up.
+  ctl play
+  expect_soon status Stopped
   ctl next
   expect status Playing
   expect "metadata xesam:album" Alpha
@@ -33,7 +47,12 @@ inside_display() {
   ctl previous
   expect "metadata xesam:album" Alpha
   ctl previous
-  expect "metadata xesam:album" Beta
+  expect "metadata xesam:album" Closed
+  # Nothing listens there: the player gives up.
+  expect_soon status Stopped
+  ctl next
+  expect "metadata xesam:album" Alpha
+  expect status Playing
   ctl stop
   expect status Stopped
   ctl play
@@ -71,6 +90,9 @@ for station in Alpha:tone.mp3 Beta:tone.ogg; do
   printf '[Wavelark]\r\nName=%s\r\nLowURL=http://127.0.0.1:%s/%s\r\nHighURL=http://127.0.0.1:%s/%s\r\n' \
     "${station%%:*}" "$port" "${station#*:}" "$port" "${station#*:}" > "$program/${station%%:*}.station"
 done
+# Port 1: nothing listens, the connection is refused.
+printf '[Wavelark]\r\nName=Closed\r\nLowURL=http://127.0.0.1:1/radio.mp3\r\nHighURL=http://127.0.0.1:1/radio.mp3\r\n' \
+  > "$program/Closed.station"
 printf '[General]\nVolume=50\n' > "$work/config/Quillmoor/Wavelark.conf"
 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" --inside-display "$program" "$work" "$port"
 printf '[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n' > "$work/blank.log"

@@ -4,15 +4,19 @@
 #include "platform/settings_store.h"
 #include "playback/radio_core.h"
 #include "tests/support/fake_player.h"
+#include "tests/support/printers.h"
 #include "tests/support/station_bytes.h"
 #include "tests/support/temp_folder.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
-#include <memory>
+#include <optional>
 
 using namespace wavelark;
 using namespace wavelark::test;
@@ -25,17 +29,20 @@ struct Received
     QString text;
 };
 
-// One messenger window: a connection of its own that owns a receiver name.
+// One messenger window: a connection of its own that owns a receiver name, and answers at once,
+// after a while (the reply goes out later, so the event loop runs on meanwhile) or never.
 class Receiver : public QObject
 {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "com.quillmoor.CopyData")
 
 public:
-    Receiver(const QString& instance, QList<Received>& log, bool answers = true)
+    static constexpr int Never = -1;
+
+    Receiver(const QString& instance, QList<Received>& log, int answerMs = 0)
         : m_name("com.quillmoor.CopyData.MsnMsgrUIManager." + instance),
           m_bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, m_name)), m_log(log),
-          m_answers(answers)
+          m_answerMs(answerMs)
     {
         m_bus.registerObject("/com/quillmoor/CopyData", this, QDBusConnection::ExportAllSlots);
         m_bus.registerService(m_name);
@@ -55,15 +62,19 @@ public slots:
         EXPECT_EQ(data.size(), 256);
         m_log.append({m_name.section('.', -1),
                       QString::fromUtf16(reinterpret_cast<const char16_t*>(data.constData()))});
-        if (!m_answers)
-            message.setDelayedReply(true); // and never replies
+        if (m_answerMs == 0)
+            return;
+        message.setDelayedReply(true);
+        if (m_answerMs != Never)
+            QTimer::singleShot(m_answerMs, this,
+                               [this, reply = message.createReply()] { m_bus.send(reply); });
     }
 
 private:
     QString m_name;
     QDBusConnection m_bus;
     QList<Received>& m_log;
-    bool m_answers;
+    int m_answerMs;
 };
 
 const QString Start = "\\0Music\\01\\0{0}\\0\\0\\0\\0WMContentID";
@@ -110,7 +121,7 @@ TEST_F(NotifierTest, EveryReceiverGetsEachMessageInOrder)
 
 TEST_F(NotifierTest, ReceiverThatNeverAnswersDelaysOnlyTheOthers)
 {
-    Receiver silent("a0", log, false);
+    Receiver silent("a0", log, Receiver::Never);
     Receiver other("w1", log);
     MessengerNotifier notifier;
     // The call returns at once and the window goes on; the next receiver gets the message
@@ -121,11 +132,14 @@ TEST_F(NotifierTest, ReceiverThatNeverAnswersDelaysOnlyTheOthers)
     EXPECT_TRUE(QTest::qWaitFor([&] { return texts(log, "w1") == QStringList{Start}; }, 5000));
 }
 
-TEST_F(NotifierTest, FollowsTheRadioAndTheSettingInItsExactCase)
+// The radio's callers and what each sends, repeats included; a list update announces only a
+// station that plays.
+TEST_F(NotifierTest, SendsForEveryCaller)
 {
     TempFolder folder;
     TempFolder config;
     folder.write("Jazz.station", stationBytes("Jazz", "", "http://jazz"));
+    folder.write("Rock.station", stationBytes("Rock", "", "http://rock"));
     const SettingsLocation settings{config.filePath("Wavelark.conf")};
     FakePlayer player;
     RadioCore radio(ProgramContext{folder.filePath("wavelark"), settings}, player);
@@ -133,17 +147,69 @@ TEST_F(NotifierTest, FollowsTheRadioAndTheSettingInItsExactCase)
     Receiver receiver("w1", log);
     MessengerNotifier notifier;
     notifier.follow(radio);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() == 1; }, 5000));
 
-    for (const char* setting : {"true", "TRUE", "True"}) {
-        SettingsAccess access(settings);
-        ASSERT_TRUE(access.openKey());
-        access.writeString("MSN Song Informations", setting);
-        radio.RadiostationsClick(0);
+    struct Step
+    {
+        const char* what;
+        std::optional<QString> setting; // written before the step; nullopt: left as it is
+        std::function<void()> action;
+        QStringList sent;
+    };
+    const auto tune = [&](int row) { return [&radio, row] { radio.RadiostationsClick(row); }; };
+    const auto listUpdate = [&] { radio.ListUpdateTimer(); };
+    const auto stop = [&] { radio.Button9Click(); };
+    const Step steps[] = {
+        {"tune, setting on", "True", tune(0), {announced("Jazz")}},
+        {"the same station again", {}, tune(0), {announced("Jazz")}},
+        {"list update while playing", {}, listUpdate, {announced("Jazz")}},
+        {"Stop", {}, stop, {Cleared}},
+        {"Stop again", {}, stop, {Cleared}},
+        {"list update after Stop", {}, listUpdate, {Cleared}},
+        {"tray Start Radio", {}, [&] { radio.StartRadioClick(); }, {}},
+        {"list update after Start Radio", {}, listUpdate, {announced("Jazz")}},
+        {"tray Stop Radio", {}, [&] { radio.StopRadioClick(); }, {}},
+        {"list update after Stop Radio", {}, listUpdate, {Cleared}},
+        {"tune another", {}, tune(1), {announced("Rock")}},
+        {"the player gives up", {}, [&] { player.setActive(false); }, {}},
+        {"list update after the player gave up", {}, listUpdate, {Cleared}},
+        {"tune, setting in lower case", "true", tune(1), {Cleared}},
+        {"list update, setting in upper case", "TRUE", listUpdate, {Cleared}},
+        {"tune, setting off", "False", tune(0), {Cleared}},
+        {"tune, setting empty", "", tune(0), {Cleared}},
+        {"list update, setting on again", "True", listUpdate, {announced("Jazz")}},
+    };
+    for (const Step& step : steps) {
+        if (step.setting) {
+            SettingsAccess access(settings);
+            ASSERT_TRUE(access.openKey());
+            access.writeString("MSN Song Informations", *step.setting);
+        }
+        log.clear();
+        step.action();
+        // Whatever else comes meanwhile shows in the next step.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.size() >= step.sent.size(); }, 5000));
+        EXPECT_EQ(texts(log, "w1"), step.sent) << step.what;
     }
-    radio.Button9Click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.size() == 3; }, 5000)) << log.size();
-    EXPECT_EQ(texts(log, "w1"), (QStringList{Start, announced("Jazz"), Cleared}))
-        << "only exactly True announces; the Stop button withdraws";
+}
+
+// The end of the program: the withdrawal goes after whatever is still on its way, all within one
+// bound on the wait.
+TEST_F(NotifierTest, FinishDeliversEveryQueuedMessageInOrder)
+{
+    Receiver slow("w1", log, 600);
+    Receiver quick("w2", log);
+    QElapsedTimer finishing;
+    {
+        MessengerNotifier notifier;
+        notifier.PublishNowPlaying("Quillmoor Wavelark", "Jazz", "Jazz");
+        finishing.start();
+        notifier.finish();
+    }
+    EXPECT_LE(finishing.elapsed(), MessengerNotifier::FinishBoundMs);
+    const QStringList expected{Start, announced("Jazz"), Cleared};
+    EXPECT_EQ(texts(log, "w1"), expected);
+    EXPECT_EQ(texts(log, "w2"), expected);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
 using namespace wavelark;
@@ -74,20 +75,30 @@ protected:
         QDBusConnection::disconnectFromBus(holder.name());
     }
 
-    // Runs playerctl on the service while the service goes on answering; its output, trimmed.
-    QString playerctl(const QStringList& arguments)
+    struct ToolRun
+    {
+        int exitCode = -1;
+        QString output; // standard output and error, trimmed
+    };
+    // Runs a D-Bus tool on the service while the service goes on answering.
+    ToolRun run(const QString& program, const QStringList& arguments)
     {
         QProcess process;
+        process.setProcessChannelMode(QProcess::MergedChannels);
         QEventLoop loop;
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
         QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
-        process.start("playerctl", QStringList{"-p", playerName} + arguments);
+        process.start(program, arguments);
         // Only a guard against a hang, far above what a call takes.
         QTimer::singleShot(20'000, &loop, &QEventLoop::quit);
         loop.exec();
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << arguments.join(' ').toStdString();
         settle();
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        return {process.exitCode(), QString::fromUtf8(process.readAll()).trimmed()};
+    }
+    QString playerctl(const QStringList& arguments)
+    {
+        return run("playerctl", QStringList{"-p", playerName} + arguments).output;
     }
     QString metadata(const QString& key) { return playerctl({"metadata", key}); }
 
@@ -234,6 +245,82 @@ TEST_F(MprisServiceTest, VolumeFromOutsideMovesTheBarAndTheStoredVolume)
     EXPECT_EQ(playerctl({"volume"}).toDouble(), 0.7);
 }
 
+// Volume is a double; a value of any other type is refused as the interface's clients expect,
+// and changes nothing.
+TEST_F(MprisServiceTest, VolumeOfAnyOtherTypeIsRefused)
+{
+    radio.setVolumePosition(4);
+    settle();
+    heardSinceLast();
+    struct Case
+    {
+        const char* what;
+        QString program;
+        QStringList arguments;
+    };
+    const QString path = MprisService::ObjectPath;
+    const auto gdbus = [&](const QString& value) {
+        return QStringList{
+            "call",          "--session", "--dest",   service->busName(),
+            "--object-path", path,        "--method", "org.freedesktop.DBus.Properties.Set",
+            Player,          "Volume",    value,
+        };
+    };
+    const auto dbusSend = [&](const QString& value) {
+        return QStringList{"--session",
+                           "--print-reply",
+                           "--dest=" + service->busName(),
+                           path,
+                           "org.freedesktop.DBus.Properties.Set",
+                           "string:" + Player,
+                           "string:Volume",
+                           value};
+    };
+    const Case cases[] = {
+        {"a string", "gdbus", gdbus("<'0.5'>")},
+        {"a string, by dbus-send", "dbus-send", dbusSend("variant:string:0.5")},
+        {"a boolean", "gdbus", gdbus("<true>")},
+        {"a byte", "gdbus", gdbus("<byte 3>")},
+        {"an integer", "dbus-send", dbusSend("variant:int32:1")},
+        {"an unsigned 64-bit integer", "gdbus", gdbus("<uint64 1>")},
+        {"an array", "gdbus", gdbus("<[0.5]>")},
+        {"a struct", "gdbus", gdbus("<(0.5, 1)>")},
+        {"a dictionary", "gdbus", gdbus("<{'volume': <0.5>}>")},
+        {"a variant", "gdbus", gdbus("<<0.5>>")},
+    };
+    for (const Case& c : cases) {
+        const ToolRun result = run(c.program, c.arguments);
+        EXPECT_NE(result.exitCode, 0) << c.what;
+        EXPECT_TRUE(result.output.contains("org.freedesktop.DBus.Error.InvalidArgs"))
+            << c.what << ": " << result.output.toStdString();
+        EXPECT_EQ(radio.volumePosition(), 4) << c.what;
+        EXPECT_EQ(player.volume(), 40) << c.what;
+        EXPECT_EQ(storedVolume(), "40") << c.what;
+        EXPECT_EQ(heardSinceLast(), QStringList{}) << c.what;
+    }
+    const ToolRun accepted = run("gdbus", gdbus("<0.5>"));
+    EXPECT_EQ(accepted.exitCode, 0) << accepted.output.toStdString();
+    EXPECT_EQ(radio.volumePosition(), 5) << "a double";
+    EXPECT_EQ(heardSinceLast(), QStringList{"Player: Volume"});
+}
+
+// The status is the player's: a station it has given up on is Stopped, and PlayPause tries it
+// again rather than stopping it.
+TEST_F(MprisServiceTest, StatusFollowsThePlayerThatGivesUp)
+{
+    playerctl({"next"});
+    EXPECT_EQ(playerctl({"status"}), "Playing");
+    heardSinceLast();
+    player.setActive(false);
+    settle();
+    EXPECT_EQ(heardSinceLast(), QStringList{"Player: PlaybackStatus"});
+    EXPECT_EQ(playerctl({"status"}), "Stopped");
+    player.clearCalls();
+    playerctl({"play-pause"});
+    EXPECT_EQ(player.calls(), QStringList{"play"});
+    EXPECT_EQ(playerctl({"status"}), "Playing");
+}
+
 TEST_F(MprisServiceTest, RootInterfaceRaisesQuitsAndDescribesThePlayer)
 {
     const QDBusMessage all = call(Properties, "GetAll", {Root});
@@ -244,6 +331,19 @@ TEST_F(MprisServiceTest, RootInterfaceRaisesQuitsAndDescribesThePlayer)
     EXPECT_EQ(root.value("CanQuit"), QVariant(true));
     EXPECT_EQ(root.value("CanRaise"), QVariant(true));
     EXPECT_EQ(root.value("HasTrackList"), QVariant(false));
+
+    const QString xml =
+        call("org.freedesktop.DBus.Introspectable", "Introspect").arguments().value(0).toString();
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    for (const char* part :
+         {R"(<interface name="org.mpris.MediaPlayer2">)",
+          R"(<property name="Volume" type="d" access="readwrite"/>)",
+          R"(<property name="Metadata" type="a{sv}" access="read"/>)",
+          R"(<arg name="track" type="o" direction="in"/>)", R"(<signal name="Seeked">)"})
+        EXPECT_TRUE(xml.contains(part)) << part;
 
     call(Root, "Raise");
     EXPECT_EQ(raised, 1);

@@ -71,6 +71,7 @@ TEST(PlayerWithoutAddressTest, StatusIsEmptyUntilAnAddressIsGiven)
     player.stop();
     EXPECT_EQ(player.status(), QString());
     EXPECT_EQ(player.url(), QString());
+    EXPECT_FALSE(player.isActive());
 }
 
 TEST(PlayerWithoutAddressTest, VolumeOutsideZeroToHundredThrows)
@@ -86,13 +87,16 @@ TEST_F(SoundTest, PlaysUntilStoppedThenIsSilent)
 {
     playUntilPlaying(s_server->url(QStringLiteral("/tone.mp3")));
     EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
+    EXPECT_TRUE(m_player.isActive());
 
     m_player.stop();
     EXPECT_EQ(m_player.status(), QStringLiteral("Stopped"));
+    EXPECT_FALSE(m_player.isActive());
     EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms);
     EXPECT_EQ(m_player.url(), s_server->url(QStringLiteral("/tone.mp3")));
 
     m_player.play();
+    EXPECT_TRUE(m_player.isActive()) << "from the moment it connects";
     ASSERT_TRUE(waitForStatus(m_player, isPlaying)) << m_player.status().toStdString();
     EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
 }
@@ -147,6 +151,7 @@ TEST_F(SoundTest, StopEndsAPendingReconnect)
 {
     playUntilPlaying(s_server->url(QStringLiteral("/drop.mp3?stop")));
     ASSERT_TRUE(waitForStatus(m_player, QStringLiteral("Reconnecting in 1 s…")));
+    EXPECT_TRUE(m_player.isActive()) << "a station that drops is not given up";
     m_player.stop();
     EXPECT_LT(m_sink->recordRms(2500), SilentRms);
     EXPECT_EQ(m_player.status(), QStringLiteral("Stopped"));
@@ -325,6 +330,7 @@ TEST_P(FailureTest, ShowsPlainReason)
     const QString expected = QString::fromUtf8(GetParam().status);
     EXPECT_TRUE(waitForStatus(m_player, expected, GetParam().waitMs))
         << m_player.status().toStdString();
+    EXPECT_FALSE(m_player.isActive()) << "given up";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -85,8 +85,8 @@ TEST_F(RadioCoreTest, ListenerFollowsEveryChangeOnceAndDrivesTheRadio)
     Listener listener(radio);
 
     listener.next();
-    EXPECT_EQ(listener.heard, (QStringList{"row 0", "playing yes", "station Jazz", "announced Jazz",
-                                           "url http://high/jazz"}));
+    EXPECT_EQ(listener.heard, (QStringList{"row 0", "station Jazz", "announced Jazz",
+                                           "url http://high/jazz", "playing yes"}));
     listener.heard.clear();
     radio.RadiostationsClick(0);
     EXPECT_EQ(listener.heard, QStringList{}) << "the same station again changes nothing";
@@ -105,7 +105,7 @@ TEST_F(RadioCoreTest, ListenerFollowsEveryChangeOnceAndDrivesTheRadio)
     listener.heard.clear();
     listener.stop();
     listener.stop();
-    EXPECT_EQ(listener.heard, (QStringList{"playing no", "announced -"}));
+    EXPECT_EQ(listener.heard, (QStringList{"announced -", "playing no"}));
 
     listener.heard.clear();
     listener.louder();

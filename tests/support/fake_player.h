@@ -11,7 +11,8 @@
 namespace wavelark::test {
 
 // A player for unit tests of the radio and its window: it records what it is asked, in order,
-// tells of the status a test sets, and refuses the next call of an operation when told to.
+// tells of the status a test sets, and refuses the next call of an operation when told to. It is
+// active from a play (or a new address) to a stop, or until a test makes it give up.
 class FakePlayer final : public MediaPlayer
 {
 public:
@@ -33,22 +34,39 @@ public:
         m_failure = std::make_pair(operation, message);
     }
 
+    // False: the player gives up, as on an address where nothing answers.
+    void setActive(bool active)
+    {
+        if (active != std::exchange(m_active, active))
+            emit activeChanged(active);
+    }
+
     void setUrl(const QString& url) override
     {
         call(Operation::SetUrl, QStringLiteral("setUrl ") + url);
         if (url != std::exchange(m_url, url))
             emit urlChanged(url);
+        setActive(true);
     }
     QString url() const override { return m_url; }
     QString status() const override { return m_status; }
     QString streamTitle() const override { return m_title; }
+    bool isActive() const override { return m_active; }
     void setStreamTitle(const QString& title)
     {
         if (title != std::exchange(m_title, title))
             emit streamTitleChanged(title);
     }
-    void play() override { call(Operation::Play, QStringLiteral("play")); }
-    void stop() override { call(Operation::Stop, QStringLiteral("stop")); }
+    void play() override
+    {
+        call(Operation::Play, QStringLiteral("play"));
+        setActive(true);
+    }
+    void stop() override
+    {
+        call(Operation::Stop, QStringLiteral("stop"));
+        setActive(false);
+    }
     void setVolume(int volume) override
     {
         call(Operation::SetVolume, QStringLiteral("setVolume %1").arg(volume));
@@ -69,6 +87,7 @@ private:
     QString m_url;
     QString m_status;
     QString m_title;
+    bool m_active = false;
     int m_volume = 50;
     std::optional<std::pair<Operation, QString>> m_failure;
 };
