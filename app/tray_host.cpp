@@ -143,9 +143,11 @@ private slots:
             WatcherService, WatcherPath, QStringLiteral("org.freedesktop.DBus.Properties"),
             QStringLiteral("Get"));
         get.setArguments({WatcherService, QStringLiteral("IsStatusNotifierHostRegistered")});
-        // The answer to an earlier question, which no longer counts, goes unheard.
-        m_question = std::make_unique<QDBusPendingCallWatcher>(m_bus.asyncCall(get));
-        connect(m_question.get(), &QDBusPendingCallWatcher::finished, this,
+        // The answer to an earlier question no longer counts.
+        if (m_question)
+            m_question->deleteLater();
+        m_question = new QDBusPendingCallWatcher(m_bus.asyncCall(get), this);
+        connect(m_question, &QDBusPendingCallWatcher::finished, this,
                 &DesktopTrayHost::watcherAnswered);
     }
 
@@ -159,19 +161,21 @@ private:
             askWatcher();
     }
 
-    void watcherAnswered()
+    void watcherAnswered(QDBusPendingCallWatcher* answer)
     {
-        const QDBusPendingCall answer = *m_question;
-        m_question.release()->deleteLater();
-        if (answer.isError()) {
-            const QDBusError::ErrorType error = answer.error().type();
+        answer->deleteLater();
+        if (answer != m_question)
+            return;
+        m_question = nullptr;
+        if (answer->isError()) {
+            const QDBusError::ErrorType error = answer->error().type();
             if (error == QDBusError::NoReply || error == QDBusError::Timeout)
                 askWatcher();
             else
                 setPanel(Panel::None);
             return;
         }
-        const QVariant registered = answer.reply().arguments().value(0);
+        const QVariant registered = answer->reply().arguments().value(0);
         setPanel(registered.value<QDBusVariant>().variant().toBool() ? Panel::Shown : Panel::None);
     }
 
@@ -185,7 +189,7 @@ private:
 
     QDBusConnection m_bus;
     QDBusServiceWatcher m_watcherOwner;
-    std::unique_ptr<QDBusPendingCallWatcher> m_question;
+    QDBusPendingCallWatcher* m_question = nullptr;
     Panel m_panel = Panel::Unknown;
     XEmbedTrayWatch m_xembed;
 };

@@ -162,6 +162,9 @@ void TrayPresence::leaveTray()
     if (!m_inTray)
         return;
     m_inTray = false;
+    // Shown minimized alone, the hidden window came back normal under openbox: Qt still counts
+    // it as minimized, so nothing tells the window manager. Shown first, it then minimizes.
+    m_window.showNormal();
     m_window.showMinimized();
 }
 

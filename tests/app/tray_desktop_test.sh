@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The installed program on desktops with a tray, under a real window manager:
-#   openbox    openbox with trayer, an XEmbed tray that starts after the program
+#   openbox    openbox with trayer, an XEmbed tray that starts after the program, ends and
+#              starts again
 #   icewm      icewm with its own XEmbed tray
 #   status-notifier <panel>   openbox with a StatusNotifier panel on a session bus of its own:
 #              one that never answers at start, one that starts after the program
@@ -57,13 +58,21 @@ minimize_with_dialog_and_open() {
   wait_until "the dialog did not come to the front" active "$options"
 }
 
-# The icon's window: the program's own, named after it.
+# The icon's window: the program's own, named after it, of an icon's size.
 icon_window() {
-  local window
+  local window WIDTH
   for window in $(xdotool search --classname '^wavelark$' 2>/dev/null); do
-    [ "$(xdotool getwindowname "$window")" = Wavelark ] && echo "$window" && return
+    [ "$(xdotool getwindowname "$window")" = Wavelark ] || continue
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep '^WIDTH=')"
+    [ "$WIDTH" -ge 8 ] && [ "$WIDTH" -le 64 ] && echo "$window" && return
   done
   true
+}
+
+start_trayer() {
+  trayer --edge top --align left --widthtype pixel --width 120 --heighttype pixel --height 24 \
+    --SetDockType true --expand false >> "$1/trayer.log" 2>&1 &
+  tray_pid=$!
 }
 
 # Right click on the XEmbed icon, then the menu item of these access keys.
@@ -89,8 +98,7 @@ xembed_desktop() {
   local pid=$program_pid
   if [ "$wm" = openbox ]; then
     wait_until "with no tray the window did not wait on the taskbar" in_state "$main_window" Iconic
-    trayer --edge top --align left --widthtype pixel --width 120 --heighttype pixel --height 24 \
-      --SetDockType true --expand false > "$work/trayer.log" 2>&1 &
+    start_trayer "$work"
   fi
   wait_until "the window did not go into the tray" in_tray "$main_window"
   wait_until "no icon in the tray" test -n "$(icon_window)"
@@ -109,6 +117,15 @@ xembed_desktop() {
 
   xdotool windowminimize "$main_window"
   wait_until "the window did not go to the tray" in_tray "$main_window"
+  if [ "$wm" = openbox ]; then
+    kill "$tray_pid"
+    wait_until "the window did not wait on the taskbar once the tray had ended" \
+      in_state "$main_window" Iconic
+    start_trayer "$work"
+    wait_until "the window did not go into the tray that started again" in_tray "$main_window"
+    wait_until "no icon in the tray that started again" test -n "$(icon_window)"
+    icon=$(icon_window)
+  fi
   xembed_menu e
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && fail "Exit from the tray menu did not end the program"
