@@ -62,7 +62,7 @@ minimize_with_dialog_and_open() {
 icon_window() {
   local window WIDTH
   for window in $(xdotool search --classname '^wavelark$' 2>/dev/null); do
-    [ "$(xdotool getwindowname "$window")" = Wavelark ] || continue
+    [ "$(xdotool getwindowname "$window" | tr A-Z a-z)" = wavelark ] || continue
     eval "$(xdotool getwindowgeometry --shell "$window" | grep '^WIDTH=')"
     [ "$WIDTH" -ge 8 ] && [ "$WIDTH" -le 64 ] && echo "$window" && return
   done
