@@ -22,8 +22,17 @@ window_state() {
 wait_until() {
   local what=$1
   shift
-  for _ in $(seq 50); do "$@" && return 0; sleep 0.1; done
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
   fail "$what"
+}
+
+# The window manager may place a window that comes back before the program moves it to its
+# former place: a click waits until it stays put.
+settled() {
+  local before
+  before=$(xdotool getwindowgeometry "$1")
+  sleep 0.2
+  [ "$(xdotool getwindowgeometry "$1")" = "$before" ]
 }
 
 in_state() { [ "$(window_state "$1")" = "$2" ]; }
@@ -56,6 +65,8 @@ minimize_with_dialog_and_open() {
   wait_until "the window did not come back with the dialog" in_state "$main_window" Normal
   wait_until "the dialog did not come back" test -n "$(options_window)"
   wait_until "the dialog did not come to the front" active "$options"
+  wait_until "the dialog did not settle" settled "$options"
+  wait_until "the window did not settle" settled "$main_window"
 }
 
 # The icon's window: the program's own, named after it, of an icon's size.
@@ -106,6 +117,7 @@ xembed_desktop() {
   xembed_menu o
   wait_until "Open Window did not bring the window back" in_state "$main_window" Normal
   wait_until "Open Window did not bring the window to the front" active "$main_window"
+  wait_until "the window did not settle" settled "$main_window"
 
   open_options
   xembed_menu v 1
@@ -175,6 +187,7 @@ status_notifier_desktop() {
   panel activate
   wait_until "Activate did not bring the window back" in_state "$main_window" Normal
   wait_until "Activate did not bring the window to the front" active "$main_window"
+  wait_until "the window did not settle" settled "$main_window"
   exit_program "$main_window" "$program_pid"
   kill "$panel_pid"
   wait "$panel_pid" 2>/dev/null || true
@@ -190,6 +203,7 @@ status_notifier_desktop() {
   panel activate
   wait_until "Activate did not bring the window back" in_state "$main_window" Normal
   wait_until "Activate did not bring the window to the front" active "$main_window"
+  wait_until "the window did not settle" settled "$main_window"
   open_options
   minimize_with_dialog_and_open panel activate
   cancel_options
