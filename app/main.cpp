@@ -30,6 +30,10 @@ int main(int argc, char** argv)
 {
     wavelark::ignoreFileSizeLimitSignal();
     QApplication application(argc, argv);
+    // The name that the tray item shows, and the launcher entry that desktops match the windows
+    // with.
+    QApplication::setApplicationName(QStringLiteral("Wavelark"));
+    QApplication::setDesktopFileName(QStringLiteral("quillmoor-wavelark"));
     // Announces the program before any window exists.
     wavelark::MessengerNotifier messenger;
     wavelark::showLabelsAsPlainText(application);

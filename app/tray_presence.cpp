@@ -5,8 +5,6 @@
 #include "playback/radio_core.h"
 
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusServiceWatcher>
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QWidget>
@@ -17,7 +15,6 @@ namespace {
 
 const QString TrayHint = QStringLiteral("Wavelark 2006 v.1.0");
 constexpr int IconSizes[] = {16, 24, 32, 48, 64, 72, 96, 128};
-constexpr int TrayWatchMs = 2000;
 
 QIcon programIcon()
 {
@@ -31,36 +28,13 @@ QIcon programIcon()
 } // namespace
 
 TrayPresence::TrayPresence(QWidget& window, RadioCore& radio)
-    : QObject(&window), m_window(window), m_radio(radio),
-      CoolTrayIcon1(new QSystemTrayIcon(programIcon(), this)), PopupMenu1(new QMenu(&window)),
-      m_trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable)
+    : QObject(&window), m_window(window), m_radio(radio), PopupMenu1(new QMenu(&window)),
+      m_hint(TrayHint + QLatin1Char(' '))
 {
-    CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    CoolTrayIcon1->setToolTip(TrayHint + QLatin1Char(' '));
     createMenu();
-    CoolTrayIcon1->setContextMenu(PopupMenu1);
-    connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::DoubleClick)
-                    runGuarded([this] { RestoreClick(); });
-            });
     connect(&m_radio, &RadioCore::announcedStationChanged, this, &TrayPresence::showHint);
-    m_trayWatch.setInterval(TrayWatchMs);
-    connect(&m_trayWatch, &QTimer::timeout, this, &TrayPresence::checkTrayStillThere);
-    // A tray host that goes away takes the hidden window's only way back with it.
-    auto* hostWatch = new QDBusServiceWatcher(QStringLiteral("org.kde.StatusNotifierWatcher"),
-                                              QDBusConnection::sessionBus(),
-                                              QDBusServiceWatcher::WatchForOwnerChange, this);
-    connect(hostWatch, &QDBusServiceWatcher::serviceRegistered, this, [this] {
-        m_hostGone = false;
-        CoolTrayIcon1->show();
-    });
-    connect(hostWatch, &QDBusServiceWatcher::serviceUnregistered, this, [this] {
-        m_hostGone = true;
-        leaveTray();
-    });
-    CoolTrayIcon1->show();
+    setTrayHost(desktopTrayHost());
 }
 
 TrayPresence::~TrayPresence() = default;
@@ -90,42 +64,96 @@ void TrayPresence::createMenu()
     addItem(*PopupMenu1, QStringLiteral("Exit"), QStringLiteral("&Exit"), [this] { ExitClick(); });
 }
 
+void TrayPresence::setTrayHost(std::unique_ptr<TrayHost> host)
+{
+    m_host = std::move(host);
+    connect(m_host.get(), &TrayHost::changed, this, &TrayPresence::followTrays);
+    followTrays();
+}
+
 // The hint shows station names, which are outside text.
 void TrayPresence::showHint(const std::optional<QString>& station)
 {
-    CoolTrayIcon1->setToolTip(
-        plainToolTip(station ? TrayHint + QStringLiteral(" - ") + *station : TrayHint));
+    m_hint = plainToolTip(station ? TrayHint + QStringLiteral(" - ") + *station : TrayHint);
+    if (CoolTrayIcon1)
+        CoolTrayIcon1->setToolTip(m_hint);
+}
+
+// A tray that appears gets the icon, and the window that waits minimized on the taskbar; a tray
+// that goes away gives the window back to the taskbar.
+void TrayPresence::followTrays()
+{
+    const bool anyTray = m_host->has(TrayKind::StatusNotifier) || m_host->has(TrayKind::XEmbed);
+    if (!CoolTrayIcon1 && anyTray && !m_host->isWatcherSilent())
+        createIcon(m_host->has(TrayKind::StatusNotifier) ? TrayKind::StatusNotifier
+                                                         : TrayKind::XEmbed);
+    if (!trayHoldsIcon())
+        leaveTray();
+    else if (m_window.isMinimized())
+        MinimizeToTray();
+}
+
+// Qt serves the icon over StatusNotifier where a panel shows such items when the icon is made,
+// and from then on for the whole run; over XEmbed otherwise.
+void TrayPresence::createIcon(TrayKind kind)
+{
+    m_iconKind = kind;
+    CoolTrayIcon1 = new QSystemTrayIcon(programIcon(), this);
+    CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
+    CoolTrayIcon1->setToolTip(m_hint);
+    CoolTrayIcon1->setContextMenu(PopupMenu1);
+    connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this, &TrayPresence::iconActivated);
+    CoolTrayIcon1->show();
+}
+
+// A StatusNotifier panel sends a click on the icon, its gesture for "open", as Activate, which
+// Qt reports as a single click; an XEmbed tray reports the clicks themselves, and there only the
+// double click opens.
+void TrayPresence::iconActivated(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason == QSystemTrayIcon::DoubleClick ||
+        (reason == QSystemTrayIcon::Trigger && m_iconKind == TrayKind::StatusNotifier))
+        runGuarded([this] { RestoreClick(); });
+}
+
+bool TrayPresence::trayHoldsIcon() const
+{
+    return CoolTrayIcon1 && m_host->has(m_iconKind);
 }
 
 void TrayPresence::MinimizeToTray()
 {
-    CoolTrayIcon1->show();
-    if (m_inTray || m_hostGone || !m_trayAvailable())
+    if (m_inTray || !trayHoldsIcon())
         return;
     m_placeBeforeTray = m_window.pos();
     m_inTray = true;
     m_window.hide();
-    m_trayWatch.start();
 }
 
 void TrayPresence::RestoreClick()
 {
     if (m_inTray) {
         m_inTray = false;
-        m_trayWatch.stop();
         m_window.move(m_placeBeforeTray);
-        m_window.showNormal();
-        m_window.activateWindow();
+        bringBack();
     } else if (m_window.isMinimized()) {
-        m_window.showNormal();
-        m_window.activateWindow();
+        bringBack();
     }
 }
 
-void TrayPresence::checkTrayStillThere()
+// The window manager minimizes a window's dialogs with it; they come back with it, and the one
+// that holds the input comes to the front, or nothing could be clicked.
+void TrayPresence::bringBack()
 {
-    if (!m_trayAvailable())
-        leaveTray();
+    m_window.showNormal();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != &m_window && window->isVisible() && window->isMinimized())
+            window->showNormal();
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget& front = modal ? *modal : m_window;
+    front.raise();
+    front.activateWindow();
 }
 
 // The tray went away: the window waits minimized on the taskbar instead.
@@ -134,7 +162,9 @@ void TrayPresence::leaveTray()
     if (!m_inTray)
         return;
     m_inTray = false;
-    m_trayWatch.stop();
+    // Shown minimized alone, the hidden window came back normal under openbox: Qt still counts
+    // it as minimized, so nothing tells the window manager. Shown first, it then minimizes.
+    m_window.showNormal();
     m_window.showMinimized();
 }
 

@@ -1,23 +1,27 @@
 #pragma once
 
+#include "app/tray_host.h"
+
 #include <QObject>
 #include <QPoint>
-#include <QTimer>
+#include <QSystemTrayIcon>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QAction;
 class QMenu;
-class QSystemTrayIcon;
 class QWidget;
 
 namespace wavelark {
 
 class RadioCore;
 
-// The icon in the desktop's tray, with its hint and its menu, for the whole run; a window that
-// is minimized goes there and comes back from there. Where the desktop has no tray, nothing is
-// hidden into it: the window stays minimized on the taskbar, so it can always be reached.
+// The icon in the desktop's tray, with its hint and its menu; a window that is minimized goes
+// there and comes back from there. The icon is made once a tray is there to hold it, so start-up
+// never waits on a panel. Where the desktop has no tray, nothing is hidden into it: the window
+// stays minimized on the taskbar, so it can always be reached, and goes into the tray that
+// appears later.
 class TrayPresence : public QObject
 {
     Q_OBJECT
@@ -26,14 +30,12 @@ public:
     TrayPresence(QWidget& window, RadioCore& radio);
     ~TrayPresence() override;
 
-    QSystemTrayIcon& icon() const { return *CoolTrayIcon1; }
+    // The icon, once a tray has appeared.
+    QSystemTrayIcon* icon() const { return CoolTrayIcon1; }
     QMenu& menu() const { return *PopupMenu1; }
     bool isInTray() const { return m_inTray; }
-    // Whether the desktop has a tray now; tests give their own.
-    void setTrayAvailability(std::function<bool()> available)
-    {
-        m_trayAvailable = std::move(available);
-    }
+    // The desktop's trays by default; tests give their own.
+    void setTrayHost(std::unique_ptr<TrayHost> host);
 
     // The window was minimized, by any route.
     void MinimizeToTray();
@@ -47,20 +49,23 @@ private:
     void addItem(QMenu& menu, const QString& name, const QString& caption,
                  std::function<void()> handler);
     void showHint(const std::optional<QString>& station);
+    void followTrays();
+    void createIcon(TrayKind kind);
+    void iconActivated(QSystemTrayIcon::ActivationReason reason);
+    bool trayHoldsIcon() const;
+    void bringBack();
     void leaveTray();
-    void checkTrayStillThere();
 
     QWidget& m_window;
     RadioCore& m_radio;
-    QSystemTrayIcon* CoolTrayIcon1;
     QMenu* PopupMenu1;
+    QSystemTrayIcon* CoolTrayIcon1 = nullptr;
+    // Which tray serves the icon is fixed when the icon is made.
+    TrayKind m_iconKind = TrayKind::XEmbed;
+    std::unique_ptr<TrayHost> m_host;
+    QString m_hint;
     bool m_inTray = false;
-    // Qt keeps telling of a tray whose host has left the session bus.
-    bool m_hostGone = false;
     QPoint m_placeBeforeTray;
-    // While the window is in the tray, whether the tray is still there.
-    QTimer m_trayWatch;
-    std::function<bool()> m_trayAvailable;
 };
 
 } // namespace wavelark

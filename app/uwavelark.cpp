@@ -55,6 +55,10 @@ void TForm1::setDialogs(TNewEdit* channelManager, TAbout* about, TOptions* optio
     m_about = about;
     m_options = options;
     m_update = update;
+    // A dialog holds off the main window only: the tray answers meanwhile, as it does on
+    // Windows, where it belongs to the shell, and brings the dialog back with the window.
+    for (QDialog* dialog : std::initializer_list<QDialog*>{channelManager, about, options, update})
+        dialog->setWindowModality(Qt::WindowModal);
     connect(m_channelManager, &TNewEdit::listUpdateRequested, ListUpdate,
             qOverload<>(&QTimer::start));
     connect(m_options, &TOptions::listUpdateRequested, ListUpdate, qOverload<>(&QTimer::start));
@@ -167,7 +171,8 @@ void TForm1::ListUpdateTimer()
 
 QSystemTrayIcon& TForm1::trayIcon() const
 {
-    return m_tray->icon();
+    Q_ASSERT(m_tray->icon());
+    return *m_tray->icon();
 }
 
 void TForm1::MinimizeTimer()

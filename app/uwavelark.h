@@ -37,6 +37,7 @@ public:
 
     RadioCore& radio() const { return m_radio; }
     TrayPresence& tray() const { return *m_tray; }
+    // Once a tray has appeared.
     QSystemTrayIcon& trayIcon() const;
 
     QString AppVersionText;

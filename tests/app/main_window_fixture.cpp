@@ -1,5 +1,7 @@
 #include "tests/app/main_window_fixture.h"
 
+#include "app/tray_presence.h"
+
 #include <QSettings>
 #include <QTest>
 
@@ -38,6 +40,9 @@ TForm1& MainWindowTest::createWindow(const QString& folder)
     core = std::make_unique<RadioCore>(ProgramContext{executable, settings}, player,
                                        [this] { return now; });
     window = std::make_unique<TForm1>(*core);
+    auto host = std::make_unique<FakeTrayHost>(trayAtStart, watcherSilentAtStart);
+    trays = host.get();
+    window->tray().setTrayHost(std::move(host));
     return *window;
 }
 

@@ -3,6 +3,7 @@
 #include "app/uwavelark.h"
 #include "platform/settings_store.h"
 #include "playback/radio_core.h"
+#include "tests/app/fake_tray_host.h"
 #include "tests/support/fake_player.h"
 #include "tests/support/printers.h"
 #include "tests/support/recording_boxes.h"
@@ -41,6 +42,10 @@ protected:
     FakePlayer player;
     RecordingBoxes boxes;
     qint64 now = 1'000'000;
+    // The tray that a window finds when it is made; the desktop that tests then change.
+    std::optional<TrayKind> trayAtStart = TrayKind::XEmbed;
+    bool watcherSilentAtStart = false;
+    FakeTrayHost* trays = nullptr;
     std::unique_ptr<RadioCore> core;
     std::unique_ptr<TForm1> window;
 };

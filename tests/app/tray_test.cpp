@@ -1,6 +1,8 @@
 #include "app/tray_presence.h"
 #include "tests/app/main_window_fixture.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
@@ -27,17 +29,20 @@ QAction& item(const TForm1& form, const char* name)
 class TrayTest : public MainWindowTest
 {
 protected:
-    // A window shown on a desktop whose tray comes and goes as the test says.
     TForm1& showWindow()
     {
         TForm1& form = createWindow();
-        form.tray().setTrayAvailability([this] { return trayAvailable; });
         form.move(40, 30);
         form.show();
         return form;
     }
 
-    bool trayAvailable = true;
+    // Minimizes the window as the window manager does, and lets the state change arrive.
+    static void minimize(QWidget& window)
+    {
+        window.showMinimized();
+        QTest::qWait(20);
+    }
 };
 
 TEST_F(TrayTest, MenuHoldsItsItemsInOrder)
@@ -77,25 +82,50 @@ TEST_F(TrayTest, MinimizedWindowGoesToTheTrayAndComesBackInPlace)
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.isMinimized()) << "Open Window on a shown window does nothing";
 
-    form.showMinimized();
-    QTest::qWait(20);
+    minimize(form);
     EXPECT_FALSE(form.isVisible());
     EXPECT_TRUE(form.tray().isInTray());
 
-    emit form.trayIcon().activated(QSystemTrayIcon::Trigger);
-    EXPECT_FALSE(form.isVisible()) << "a single click does nothing";
     emit form.trayIcon().activated(QSystemTrayIcon::DoubleClick);
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.isMinimized());
     EXPECT_EQ(form.pos(), place);
 }
 
+// A StatusNotifier panel sends a click on the icon as Activate, which Qt reports as Trigger.
+TEST_F(TrayTest, ClickOnTheIconOpensWhereThePanelSendsActivate)
+{
+    const struct
+    {
+        TrayKind tray;
+        QSystemTrayIcon::ActivationReason reason;
+        bool opens;
+    } cases[] = {
+        {TrayKind::StatusNotifier, QSystemTrayIcon::Trigger, true},
+        {TrayKind::StatusNotifier, QSystemTrayIcon::DoubleClick, true},
+        {TrayKind::StatusNotifier, QSystemTrayIcon::MiddleClick, false},
+        {TrayKind::StatusNotifier, QSystemTrayIcon::Context, false},
+        {TrayKind::XEmbed, QSystemTrayIcon::Trigger, false},
+        {TrayKind::XEmbed, QSystemTrayIcon::DoubleClick, true},
+        {TrayKind::XEmbed, QSystemTrayIcon::MiddleClick, false},
+        {TrayKind::XEmbed, QSystemTrayIcon::Context, false},
+    };
+    for (const auto& c : cases) {
+        trayAtStart = c.tray;
+        TForm1& form = showWindow();
+        minimize(form);
+        ASSERT_TRUE(form.tray().isInTray());
+        emit form.trayIcon().activated(c.reason);
+        EXPECT_EQ(form.isVisible(), c.opens) << int(c.tray) << " " << c.reason;
+    }
+}
+
 TEST_F(TrayTest, WithoutATrayTheWindowStaysOnTheTaskbar)
 {
-    trayAvailable = false;
+    trayAtStart = std::nullopt;
     TForm1& form = showWindow();
-    form.showMinimized();
-    QTest::qWait(20);
+    EXPECT_EQ(form.tray().icon(), nullptr);
+    minimize(form);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.isMinimized());
     EXPECT_FALSE(form.tray().isInTray());
@@ -106,13 +136,65 @@ TEST_F(TrayTest, WithoutATrayTheWindowStaysOnTheTaskbar)
 TEST_F(TrayTest, TrayThatGoesAwayGivesTheWindowBack)
 {
     TForm1& form = showWindow();
-    form.showMinimized();
-    QTest::qWait(20);
+    minimize(form);
     ASSERT_TRUE(form.tray().isInTray());
-    trayAvailable = false;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isVisible(); }, 3000));
+    trays->offer(std::nullopt);
+    EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.isMinimized());
     EXPECT_FALSE(form.tray().isInTray());
+}
+
+// The icon is made once a tray is there, and never while a StatusNotifier watcher keeps silent:
+// Qt would wait for its answer. The window that waits minimized on the taskbar then goes into
+// the tray.
+TEST_F(TrayTest, TrayThatAppearsLaterTakesTheIconAndTheMinimizedWindow)
+{
+    const struct
+    {
+        std::optional<TrayKind> trayAtStart;
+        bool watcherSilent;
+        TrayKind trayLater;
+    } cases[] = {
+        {std::nullopt, false, TrayKind::StatusNotifier},
+        {std::nullopt, false, TrayKind::XEmbed},
+        {std::nullopt, true, TrayKind::StatusNotifier},
+        {TrayKind::XEmbed, true, TrayKind::StatusNotifier},
+    };
+    for (const auto& c : cases) {
+        trayAtStart = c.trayAtStart;
+        watcherSilentAtStart = c.watcherSilent;
+        TForm1& form = showWindow();
+        EXPECT_EQ(form.tray().icon(), nullptr);
+        minimize(form);
+        EXPECT_TRUE(form.isVisible()) << "on the taskbar";
+
+        trays->offer(c.trayLater);
+        ASSERT_NE(form.tray().icon(), nullptr);
+        EXPECT_TRUE(form.trayIcon().isVisible());
+        EXPECT_EQ(form.trayIcon().contextMenu(), &form.tray().menu());
+        EXPECT_FALSE(form.isVisible()) << "in the tray";
+        EXPECT_TRUE(form.tray().isInTray());
+    }
+}
+
+// The window manager minimizes the dialog with its window; Open Window brings both back, the
+// dialog in front, or nothing could be clicked.
+TEST_F(TrayTest, OpenWindowBringsBackTheDialogThatIsOpen)
+{
+    TForm1& form = showWindow();
+    QDialog dialog(&form);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.show();
+    minimize(dialog);
+    minimize(form);
+    ASSERT_TRUE(form.tray().isInTray());
+
+    item(form, "Restore").trigger();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.isMinimized());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_FALSE(dialog.isMinimized());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &dialog; }, 1000));
 }
 
 TEST_F(TrayTest, StartMinimizedGoesToTheTrayAfterASecond)
@@ -130,8 +212,7 @@ TEST_F(TrayTest, ExitFromTheTrayResetsTheLogWithoutShowingTheWindow)
     storeSetting("Startup Channel", "Jazz");
     TForm1& form = showWindow();
     radio().SaveStatusTimer();
-    form.showMinimized();
-    QTest::qWait(20);
+    minimize(form);
     form.tray().ExitClick();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(
