@@ -56,6 +56,7 @@ private:
     void onTag(GstMessage* message);
     void onError(GstMessage* message);
     static void onElementAdded(GstBin* bin, GstBin* parent, GstElement* element, gpointer self);
+    static void watchSinkQueue(GstElement* queue, gpointer self);
     static void onSinkQueueEmpty(GstElement* queue, gpointer self);
     static void onSinkQueueFull(GstElement* queue, gpointer self);
     void onQueueNews(GstMessage* message);
