@@ -96,6 +96,8 @@ PlaybinEngine::PlaybinEngine(Listener listener)
     g_object_set(m_playbin.get(), "audio-sink", m_audioSink.get(), nullptr);
     g_signal_connect(m_playbin.get(), "deep-element-added",
                      G_CALLBACK(&PlaybinEngine::onElementAdded), this);
+    gst_bus_set_sync_handler(busOf(m_playbin.get()).get(), &PlaybinEngine::screenMessage, this,
+                             nullptr);
     m_refillReport.setInterval(RefillReportMs);
     QObject::connect(&m_refillReport, &QTimer::timeout, [this] { reportRefill(); });
 }
@@ -103,6 +105,7 @@ PlaybinEngine::PlaybinEngine(Listener listener)
 PlaybinEngine::~PlaybinEngine()
 {
     gst_element_set_state(m_playbin.get(), GST_STATE_NULL);
+    gst_bus_set_sync_handler(busOf(m_playbin.get()).get(), nullptr, nullptr, nullptr);
 }
 
 void PlaybinEngine::start(const QUrl& url)
@@ -127,6 +130,8 @@ void PlaybinEngine::stop()
     m_sinkQueue = {};
     m_playing = false;
     m_httpStatus = -1;
+    const std::lock_guard lock(m_titleLock);
+    m_postedTitle.clear();
 }
 
 void PlaybinEngine::setLoudness(double gain)
@@ -138,6 +143,29 @@ void PlaybinEngine::setLoudness(double gain)
 void PlaybinEngine::applyLoudness()
 {
     g_object_set(m_playbin.get(), "volume", m_gain, nullptr);
+}
+
+// Runs on the thread that posts. ICY repeats the title with every block of metadata, and the
+// sink posts a TAG message for each, with the parser's bitrate updates in between: a few a
+// second, each of them a wake-up of the UI thread for nothing. Only a new title goes on.
+GstBusSyncReply PlaybinEngine::screenMessage(GstBus*, GstMessage* message, gpointer self)
+{
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_TAG)
+        return GST_BUS_PASS;
+    return static_cast<PlaybinEngine*>(self)->isNewTitle(message) ? GST_BUS_PASS : GST_BUS_DROP;
+}
+
+bool PlaybinEngine::isNewTitle(GstMessage* tagMessage)
+{
+    GstTagList* raw = nullptr;
+    gst_message_parse_tag(tagMessage, &raw);
+    const GstTagListRef tags(raw, RefMode::Adopt);
+    const QString title = streamTitle(tags.get());
+    const std::lock_guard lock(m_titleLock);
+    if (title.isEmpty() || title == m_postedTitle)
+        return false;
+    m_postedTitle = title;
+    return true;
 }
 
 void PlaybinEngine::onMessage(GstMessage* message)
@@ -294,7 +322,7 @@ void PlaybinEngine::reportRefill()
         m_listener(EngineEvent::buffering(static_cast<int>(level * 100 / size)));
 }
 
-// Tags come repeatedly and from several elements; the policy drops repeats of a title.
+// Only a title that differs from the last one gets this far (see screenMessage).
 void PlaybinEngine::onTag(GstMessage* message)
 {
     GstTagList* raw = nullptr;

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 namespace wavelark {
 
@@ -50,6 +51,8 @@ public:
     void setLoudness(double gain);
 
 private:
+    static GstBusSyncReply screenMessage(GstBus* bus, GstMessage* message, gpointer self);
+    bool isNewTitle(GstMessage* tagMessage);
     void onMessage(GstMessage* message);
     void onStateChanged(GstMessage* message);
     void onBuffering(GstMessage* message);
@@ -80,6 +83,9 @@ private:
     GstElementRef m_sinkQueue; // while refilling
     QTimer m_refillReport;
     int m_httpStatus = -1;
+    // The last title let through to the bus; streaming threads compare with it as they post.
+    std::mutex m_titleLock;
+    QString m_postedTitle;
 };
 
 } // namespace wavelark

@@ -1,6 +1,7 @@
 // The GStreamer player against a local radio server and a real PulseAudio null sink.
 #include "platform/error.h"
 #include "playback/gst_media_player.h"
+#include "playback/playbin_engine.h"
 #include "tests/playback/sound_fixtures.h"
 #include "tests/support/printers.h"
 
@@ -201,6 +202,29 @@ INSTANTIATE_TEST_SUITE_P(
                                [](GstMediaPlayer& p, const QString& other) { p.setUrl(other); },
                                false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ICY repeats the title with every block of metadata; the bus carries only its changes, and
+// the first title again after every start.
+TEST_F(SoundTest, RepeatedTitlesReachTheBusOnce)
+{
+    QStringList titles;
+    PlaybinEngine engine([&](const EngineEvent& event) {
+        if (event.kind == EngineEvent::Kind::Title)
+            titles.append(event.text);
+    });
+    const QUrl url(s_server->url(QStringLiteral("/titles.mp3")));
+    const QStringList changes = {QStringLiteral("First Title"), QStringLiteral("Second Title"),
+                                 QStringLiteral("First Title")};
+    engine.start(url);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return titles.size() >= changes.size(); }, 20'000));
+    EXPECT_EQ(titles.mid(0, changes.size()), changes);
+
+    engine.stop();
+    titles.clear();
+    engine.start(url);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !titles.isEmpty(); }, 20'000)) << "after a restart";
+    EXPECT_EQ(titles.value(0), changes.first()) << "after a restart";
+}
 
 TEST_F(SoundTest, IcyTitleInWindows1252ShowsInStatus)
 {
