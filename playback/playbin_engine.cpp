@@ -17,16 +17,16 @@ constexpr int RefillReportMs = 250;
 
 // A radio needs no low latency, but a sink's default period is 10 ms, and the period is what
 // keeps a player awake: pulsesink's threads made most of playbin's wake-ups. So where the sink
-// hands the sound to a server that applies the stream's volume itself (pulsesink, also over
-// PipeWire), the server is asked to hold a second and to ask for more every fifth of one, and
-// the decoders hand on a fifth of a second at a time instead of each 26 ms MP3 frame, which
-// woke the queues and the sink's threads every time. Measured on a local 128 kb/s stream, in
-// wake-ups a second of the whole player: about 300 at the defaults, 93 with the long period, 48
-// with the decoders' chunks too; 81 with a tenth of a second for both, 44 with a quarter. What
-// the listener does is not held back by that second: the server applies a volume change as it
-// mixes and drops what it holds on a stop, both heard within 20 ms. Any other sink keeps its
-// defaults: playbin puts a volume element ahead of its buffer, where a long one would hold back
-// each change. playbin's buffer settings for the network queue changed none of these figures.
+// hands the sound to a server that applies the stream's volume itself (pulsesink), the server
+// is asked to hold a second and to ask for more every fifth of one, and the decoders hand on a
+// fifth of a second at a time instead of each 26 ms MP3 frame, which woke the queues and the
+// sink's threads every time. Measured on a local 128 kb/s stream, in wake-ups a second of the
+// whole player: about 300 at the defaults, 93 with the long period, 48 with the decoders'
+// chunks too; 81 with a tenth of a second for both, 44 with a quarter. What the listener does
+// is not held back by that second: the server applies a volume change as it mixes and drops
+// what it holds on a stop, both heard within 20 ms. Any other sink keeps its defaults: playbin
+// puts a volume element ahead of its buffer, where a long one would hold back each change.
+// playbin's buffer settings for the network queue changed none of these figures.
 constexpr gint64 SinkBufferUs = 1'000'000;
 constexpr gint64 SinkPeriodUs = 200'000;
 constexpr gint64 DecodedChunkNs = 200 * GST_MSECOND;
