@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 
 namespace wavelark {
 
@@ -26,11 +27,13 @@ public:
     void cancel();
 
 private:
-    void wire();
+    void wire(QSslSocket& socket);
     void finish(StreamFailure::Kind kind);
 
     Done m_done;
-    QSslSocket m_socket;
+    // Made for each probe: a TLS socket loads the TLS library and its settings, some MiB that a
+    // player whose stations answer never needs.
+    std::unique_ptr<QSslSocket> m_socket;
     QTimer m_timeout;
     bool m_tls = false;
 };

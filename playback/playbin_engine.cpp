@@ -3,6 +3,7 @@
 #include "playback/gst_setup.h"
 
 #include <cstring>
+#include <gst/audio/audio.h>
 
 namespace wavelark {
 
@@ -13,6 +14,22 @@ constexpr const char* SinkQueueName = "aqueue";
 constexpr const char* QueueEmptyMessage = "wavelark-sink-queue-empty";
 constexpr const char* QueueFullMessage = "wavelark-sink-queue-full";
 constexpr int RefillReportMs = 250;
+
+// A radio needs no low latency, but a sink's default period is 10 ms, and the period is what
+// keeps a player awake: pulsesink's threads made most of playbin's wake-ups. So where the sink
+// hands the sound to a server that applies the stream's volume itself (pulsesink), the server
+// is asked to hold a second and to ask for more every fifth of one, and the decoders hand on a
+// fifth of a second at a time instead of each 26 ms MP3 frame, which woke the queues and the
+// sink's threads every time. Measured on a local 128 kb/s stream, in wake-ups a second of the
+// whole player: about 300 at the defaults, 93 with the long period, 48 with the decoders'
+// chunks too; 81 with a tenth of a second for both, 44 with a quarter. What the listener does
+// is not held back by that second: the server applies a volume change as it mixes and drops
+// what it holds on a stop, both heard within 20 ms. Any other sink keeps its defaults: playbin
+// puts a volume element ahead of its buffer, where a long one would hold back each change.
+// playbin's buffer settings for the network queue changed none of these figures.
+constexpr gint64 SinkBufferUs = 1'000'000;
+constexpr gint64 SinkPeriodUs = 200'000;
+constexpr gint64 DecodedChunkNs = 200 * GST_MSECOND;
 
 GstElementRef makePlaybin()
 {
@@ -50,6 +67,13 @@ void postNews(GstElement* source, const char* news)
         source, gst_message_new_application(GST_OBJECT(source), gst_structure_new_empty(news)));
 }
 
+bool isSinkQueue(GstElement* element)
+{
+    GstElementFactory* factory = gst_element_get_factory(element);
+    return factory && std::strcmp(GST_OBJECT_NAME(factory), "queue") == 0 &&
+           std::strcmp(GST_OBJECT_NAME(element), SinkQueueName) == 0;
+}
+
 // Whether the stream's end has reached the element: a server that closed the connection.
 bool reachedEnd(GstElement* element)
 {
@@ -72,6 +96,8 @@ PlaybinEngine::PlaybinEngine(Listener listener)
     g_object_set(m_playbin.get(), "audio-sink", m_audioSink.get(), nullptr);
     g_signal_connect(m_playbin.get(), "deep-element-added",
                      G_CALLBACK(&PlaybinEngine::onElementAdded), this);
+    gst_bus_set_sync_handler(busOf(m_playbin.get()).get(), &PlaybinEngine::screenMessage, this,
+                             nullptr);
     m_refillReport.setInterval(RefillReportMs);
     QObject::connect(&m_refillReport, &QTimer::timeout, [this] { reportRefill(); });
 }
@@ -79,6 +105,7 @@ PlaybinEngine::PlaybinEngine(Listener listener)
 PlaybinEngine::~PlaybinEngine()
 {
     gst_element_set_state(m_playbin.get(), GST_STATE_NULL);
+    gst_bus_set_sync_handler(busOf(m_playbin.get()).get(), nullptr, nullptr, nullptr);
 }
 
 void PlaybinEngine::start(const QUrl& url)
@@ -103,6 +130,8 @@ void PlaybinEngine::stop()
     m_sinkQueue = {};
     m_playing = false;
     m_httpStatus = -1;
+    const std::lock_guard lock(m_titleLock);
+    m_postedTitle.clear();
 }
 
 void PlaybinEngine::setLoudness(double gain)
@@ -114,6 +143,29 @@ void PlaybinEngine::setLoudness(double gain)
 void PlaybinEngine::applyLoudness()
 {
     g_object_set(m_playbin.get(), "volume", m_gain, nullptr);
+}
+
+// Runs on the thread that posts. ICY repeats the title with every block of metadata, and the
+// sink posts a TAG message for each, with the parser's bitrate updates in between: a few a
+// second, each of them a wake-up of the UI thread for nothing. Only a new title goes on.
+GstBusSyncReply PlaybinEngine::screenMessage(GstBus*, GstMessage* message, gpointer self)
+{
+    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_TAG)
+        return GST_BUS_PASS;
+    return static_cast<PlaybinEngine*>(self)->isNewTitle(message) ? GST_BUS_PASS : GST_BUS_DROP;
+}
+
+bool PlaybinEngine::isNewTitle(GstMessage* tagMessage)
+{
+    GstTagList* raw = nullptr;
+    gst_message_parse_tag(tagMessage, &raw);
+    const GstTagListRef tags(raw, RefMode::Adopt);
+    const QString title = streamTitle(tags.get());
+    const std::lock_guard lock(m_titleLock);
+    if (title.isEmpty() || title == m_postedTitle)
+        return false;
+    m_postedTitle = title;
+    return true;
 }
 
 void PlaybinEngine::onMessage(GstMessage* message)
@@ -178,18 +230,26 @@ void PlaybinEngine::onBuffering(GstMessage* message)
         m_listener(EngineEvent::buffering(percent));
 }
 
-// Runs on a GStreamer streaming thread: it only hooks up signals. playsink builds its queue
-// when the first stream starts and keeps it for the later ones.
+// Runs on the GStreamer thread that adds the element (a streaming thread, or the one changing
+// the state, which adds the sink that autoaudiosink chose): it only sets properties and hooks up
+// signals.
 void PlaybinEngine::onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer self)
 {
-    GstElementFactory* factory = gst_element_get_factory(element);
-    if (!factory || std::strcmp(GST_OBJECT_NAME(factory), "queue") != 0 ||
-        std::strcmp(GST_OBJECT_NAME(element), SinkQueueName) != 0)
-        return;
-    // playsink makes its queues silent; these two signals are all this needs of it.
-    g_object_set(element, "silent", FALSE, nullptr);
-    g_signal_connect(element, "underrun", G_CALLBACK(&PlaybinEngine::onSinkQueueEmpty), self);
-    g_signal_connect(element, "overrun", G_CALLBACK(&PlaybinEngine::onSinkQueueFull), self);
+    if (GST_IS_AUDIO_DECODER(element))
+        g_object_set(element, "min-latency", DecodedChunkNs, nullptr);
+    else if (GST_IS_AUDIO_BASE_SINK(element) && GST_IS_STREAM_VOLUME(element))
+        g_object_set(element, "buffer-time", SinkBufferUs, "latency-time", SinkPeriodUs, nullptr);
+    else if (isSinkQueue(element))
+        watchSinkQueue(element, self);
+}
+
+// playsink builds its queue when the first stream starts and keeps it for the later ones, and
+// makes it silent; these two signals are all this needs of it.
+void PlaybinEngine::watchSinkQueue(GstElement* queue, gpointer self)
+{
+    g_object_set(queue, "silent", FALSE, nullptr);
+    g_signal_connect(queue, "underrun", G_CALLBACK(&PlaybinEngine::onSinkQueueEmpty), self);
+    g_signal_connect(queue, "overrun", G_CALLBACK(&PlaybinEngine::onSinkQueueFull), self);
 }
 
 // Runs on a streaming thread, whenever the queue runs empty: only what was asked for is posted,
@@ -223,9 +283,9 @@ void PlaybinEngine::onQueueNews(GstMessage* message)
 }
 
 // The queue in front of the sink ran empty while playing: the network has not kept up, and the
-// sink is left with its own fifth of a second. A sink that is slow to take data (a new null
-// sink holds its first data back for about a second while its clock runs on) fills this queue
-// instead, so it is not taken for a stall; comparing the clock with the sink's data did.
+// sink is left with what it holds itself (see SinkBufferUs). A sink that is slow to take data (a
+// new null sink holds its first data back for about a second while its clock runs on) fills this
+// queue instead, so it is not taken for a stall; comparing the clock with the sink's data did.
 // Playing on through a stall is silence for good: the clock runs on, the data that comes back
 // is late for it, and the sink drops all of it. Paused, the clock waits and the queue fills;
 // the stream goes on where it stopped with a second in hand, about a second after the data
@@ -262,7 +322,7 @@ void PlaybinEngine::reportRefill()
         m_listener(EngineEvent::buffering(static_cast<int>(level * 100 / size)));
 }
 
-// Tags come repeatedly and from several elements; the policy drops repeats of a title.
+// Only a title that differs from the last one gets this far (see screenMessage).
 void PlaybinEngine::onTag(GstMessage* message)
 {
     GstTagList* raw = nullptr;

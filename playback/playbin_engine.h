@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <atomic>
 #include <functional>
+#include <mutex>
 
 namespace wavelark {
 
@@ -50,12 +51,15 @@ public:
     void setLoudness(double gain);
 
 private:
+    static GstBusSyncReply screenMessage(GstBus* bus, GstMessage* message, gpointer self);
+    bool isNewTitle(GstMessage* tagMessage);
     void onMessage(GstMessage* message);
     void onStateChanged(GstMessage* message);
     void onBuffering(GstMessage* message);
     void onTag(GstMessage* message);
     void onError(GstMessage* message);
     static void onElementAdded(GstBin* bin, GstBin* parent, GstElement* element, gpointer self);
+    static void watchSinkQueue(GstElement* queue, gpointer self);
     static void onSinkQueueEmpty(GstElement* queue, gpointer self);
     static void onSinkQueueFull(GstElement* queue, gpointer self);
     void onQueueNews(GstMessage* message);
@@ -79,6 +83,9 @@ private:
     GstElementRef m_sinkQueue; // while refilling
     QTimer m_refillReport;
     int m_httpStatus = -1;
+    // The last title let through to the bus; streaming threads compare with it as they post.
+    std::mutex m_titleLock;
+    QString m_postedTitle;
 };
 
 } // namespace wavelark

@@ -1,19 +1,56 @@
 // Plays one address with the program's player for a given time, following its changes as the
-// program does. With --trace it prints each new status text.
+// program does. With --trace it prints each new status text. With --commands it takes
+// "volume <0..100>", "stop" and "play" lines on its standard input, so that run.sh can tell
+// when the listener's actions are heard.
 #include "playback/gst_media_player.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QSocketNotifier>
 #include <QTextStream>
 #include <QTimer>
+#include <unistd.h>
+
+namespace {
+
+void runCommand(wavelark::GstMediaPlayer& player, const QByteArray& line)
+{
+    const QList<QByteArray> words = line.simplified().split(' ');
+    if (words.value(0) == "volume")
+        player.setVolume(words.value(1).toInt());
+    else if (words.value(0) == "stop")
+        player.stop();
+    else if (words.value(0) == "play")
+        player.play();
+}
+
+// Runs each whole line that has come in; at the end of the input it stops listening.
+void readCommands(wavelark::GstMediaPlayer& player, QSocketNotifier& input, QByteArray& pending)
+{
+    char buffer[256];
+    const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    if (count <= 0) {
+        input.setEnabled(false);
+        return;
+    }
+    pending.append(buffer, count);
+    for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
+        runCommand(player, pending.left(end));
+        pending.remove(0, end + 1);
+    }
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const bool trace = arguments.removeAll(QStringLiteral("--trace")) > 0;
+    const bool commands = arguments.removeAll(QStringLiteral("--commands")) > 0;
     if (arguments.isEmpty()) {
-        QTextStream(stderr) << "usage: wavelark_play_bench [--trace] <address> [seconds]\n";
+        QTextStream(stderr)
+            << "usage: wavelark_play_bench [--trace] [--commands] <address> [seconds]\n";
         return 2;
     }
     const int seconds = arguments.value(1, QStringLiteral("60")).toInt();
@@ -27,6 +64,11 @@ int main(int argc, char** argv)
                 QTextStream(stdout) << clock.elapsed() << " ms  " << status << Qt::endl;
             });
     }
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    input.setEnabled(commands);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated,
+                     [&] { readCommands(player, input, pending); });
     player.setUrl(arguments.first());
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     return app.exec();

@@ -1,37 +1,43 @@
 #!/usr/bin/env bash
-# Playback figures of a player command against gst-launch-1.0's playbin, on the same local
-# stream (tests/tools/stream_server.py, MP3 128 kb/s with ICY titles) into the same null sink,
-# in the same run:
-#   1. time from start to the first sound reaching the sink (median of --runs runs),
-#   2. CPU seconds over --seconds of playback,
-#   3. context switches of the whole process over that time,
-#   4. wake-ups of the main thread per second (its voluntary context switches),
-#   5. peak resident memory.
-# Usage: bench/playback/run.sh [--build DIR] [--runs N] [--seconds S] [--port P] [-- COMMAND...]
+# Playback figures of a player command against gst-launch-1.0's playbin at its default sink, on
+# the same local stream (tests/tools/stream_server.py, MP3 128 kb/s with ICY titles, a 64 KiB
+# burst and then real time) into the same null sink, the two alternating in each round:
+#   - time from start to the first sound reaching the sink,
+#   - CPU seconds over the first --seconds, and the steady CPU from the 5th second on,
+#   - wake-ups per second (voluntary context switches) of the whole process and of each thread,
+#     from the 5th second on, and the number of threads,
+#   - peak resident memory,
+#   - gaps of 60 ms or more in 12 s of playing, from a second after the first sound,
+# and, for the program's player (wavelark_play_bench), the time until a volume change and a Stop
+# are heard at the sink's monitor. Each figure is the median over the rounds.
+# Usage: bench/playback/run.sh [--build DIR] [--rounds N] [--seconds S] [--port P] [-- COMMAND...]
 # COMMAND defaults to DIR/bench/playback/wavelark_play_bench {url}; "{url}" in it (and the
 # variable WAVELARK_BENCH_URL) is the stream's address. It must play until it is terminated.
 # Without PULSE_SERVER it runs itself under scripts/with-sound-server.sh.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
+here=$root/bench/playback
 build=$root/build
-runs=5
-seconds=60
+rounds=3
+seconds=20
+steady_from=5
 port=0
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
-    --runs) runs=$2; shift 2 ;;
+    --rounds) rounds=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --port) port=$2; shift 2 ;;
     --) shift; break ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
-if [ $# -gt 0 ]; then candidate=("$@"); else
-  candidate=("$build/bench/playback/wavelark_play_bench" "{url}" 100000)
-fi
+# The gaps are looked for in 12 s from a second after the first sound.
+[ "$seconds" -ge 15 ] || { echo "--seconds must be 15 or more" >&2; exit 2; }
+driver=$build/bench/playback/wavelark_play_bench
+if [ $# -gt 0 ]; then candidate=("$@"); else candidate=("$driver" "{url}" 100000); fi
 if [ -z "${PULSE_SERVER:-}" ]; then
-  exec "$root/scripts/with-sound-server.sh" "$0" --build "$build" --runs "$runs" \
+  exec "$root/scripts/with-sound-server.sh" "$0" --build "$build" --rounds "$rounds" \
     --seconds "$seconds" --port "$port" -- "${candidate[@]}"
 fi
 
@@ -66,25 +72,14 @@ expand() { local arg; for arg in "$@"; do printf '%s\0' "${arg//\{url\}/$WAVELAR
 mapfile -d '' reference < <(expand gst-launch-1.0 -q playbin "uri={url}")
 mapfile -d '' measured < <(expand "${candidate[@]}")
 
-# Milliseconds from the command's start to the first sound in the sink's monitor. Both ends are
-# read off the same recording, so the recorder's own delay cancels out.
-first_sound_ms() {
-  local recording=$work/onset.raw start_bytes player
-  record > "$recording" & local recorder=$!
-  until [ -s "$recording" ]; do sleep 0.01; done
-  start_bytes=$(stat -c %s "$recording")
-  "$@" >/dev/null 2>&1 & player=$!
-  sleep 4
-  kill "$player"; wait "$player" 2>/dev/null || true
-  kill "$recorder"; wait "$recorder" 2>/dev/null || true
-  python3 - "$recording" "$start_bytes" <<'PY'
-import array, sys
-data = open(sys.argv[1], "rb").read()[int(sys.argv[2]) // 4 * 4:]
-samples = array.array("h", data)
-loud = next((i for i, s in enumerate(samples) if abs(s) > 300), None)
-print(-1 if loud is None else round(loud / 2 / 44.1))
-PY
+# Starts recording the sink's monitor into $1; the recorder's PID goes to $recorder once the
+# recording has begun.
+start_recording() {
+  record > "$1" & recorder=$!
+  until [ -s "$1" ]; do sleep 0.01; done
 }
+stop_recording() { kill "$recorder"; wait "$recorder" 2>/dev/null || true; }
+size_of() { stat -c %s "$1"; }
 
 # The process that really plays: a wrapper script's last descendant.
 player_process() {
@@ -93,50 +88,63 @@ player_process() {
   echo "$pid"
 }
 
-main_thread_switches() { awk '/^voluntary_ctxt_switches/ { print $2 }' "/proc/$1/task/$1/status"; }
-
-# "cpu-seconds peak-KiB context-switches main-thread-wakeups-per-second" of the command over
-# the playing time; the main thread is counted from the 2nd second to the last.
-cpu_and_memory() {
-  /usr/bin/time -f "%U %S %M %w %c" -o "$work/time.txt" timeout -s TERM "$seconds" "$@" \
-    >/dev/null 2>&1 &
-  local runner=$! player before after
-  sleep 2
+# One run of a command for --seconds: its figures as JSON into $1. The first sound is read off
+# the same recording the command's start is marked in, so the recorder's delay cancels out.
+measure_run() {
+  local out=$1 recording=$work/run.raw start runner player
+  shift
+  start_recording "$recording"
+  start=$(size_of "$recording")
+  "$@" >/dev/null 2>&1 & runner=$!
+  sleep "$steady_from"
   player=$(player_process "$runner")
-  before=$(main_thread_switches "$player")
-  sleep $((seconds - 3))
-  after=$(main_thread_switches "$player")
-  wait "$runner" || true
-  tail -n 1 "$work/time.txt" | awk -v wakeups=$(((after - before) / (seconds - 3))) \
-    '{ printf "%.2f %d %d %d\n", $1 + $2, $3, $4 + $5, wakeups }'
+  python3 "$here/analyse.py" snapshot "$player" > "$work/before.json"
+  sleep $((seconds - steady_from))
+  python3 "$here/analyse.py" snapshot "$player" > "$work/after.json"
+  kill "$runner"; wait "$runner" 2>/dev/null || true
+  stop_recording
+  python3 "$here/analyse.py" run "$recording" "$start" "$work/before.json" "$work/after.json" \
+    $((seconds - steady_from)) > "$out"
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+# The program's player takes a volume change and a Stop while the sink's monitor is recorded;
+# each line of $1 says how long each took to be heard.
+measure_responses() {
+  local out=$1 recording=$work/responses.raw commands=$work/commands player down up stop
+  rm -f "$commands"; mkfifo "$commands"
+  start_recording "$recording"
+  "$driver" --commands "$WAVELARK_BENCH_URL" 100000 < "$commands" >/dev/null 2>&1 & player=$!
+  exec 3> "$commands"
+  echo "volume 100" >&3
+  sleep 3
+  down=$(size_of "$recording"); echo "volume 0" >&3; sleep 1
+  up=$(size_of "$recording"); echo "volume 100" >&3; sleep 1
+  stop=$(size_of "$recording"); echo "stop" >&3; sleep 1
+  exec 3>&-
+  kill "$player"; wait "$player" 2>/dev/null || true
+  stop_recording
+  {
+    echo "volume-100-to-0 $(python3 "$here/analyse.py" settle "$recording" "$down" "$up" silent)"
+    echo "volume-0-to-100 $(python3 "$here/analyse.py" settle "$recording" "$up" "$stop" sound)"
+    echo "stop $(python3 "$here/analyse.py" settle "$recording" "$stop" 0 silent)"
+  } >> "$out"
+}
 
-echo "stream: $WAVELARK_BENCH_URL"
+echo "stream:    $WAVELARK_BENCH_URL"
 echo "reference: ${reference[*]}"
 echo "measured:  ${measured[*]}"
-ref_onsets=() our_onsets=()
-for run in $(seq "$runs"); do
-  ref_onsets+=("$(first_sound_ms "${reference[@]}")")
-  our_onsets+=("$(first_sound_ms "${measured[@]}")")
-  echo "run $run: first sound after ${ref_onsets[-1]} ms (reference), ${our_onsets[-1]} ms (measured)"
+results=$work/results
+mkdir -p "$results"
+for round in $(seq "$rounds"); do
+  if [ $((round % 2)) -eq 1 ]; then order=(reference measured); else order=(measured reference); fi
+  for who in "${order[@]}"; do
+    if [ "$who" = reference ]; then
+      measure_run "$results/reference.$round.json" "${reference[@]}"
+    else
+      measure_run "$results/measured.$round.json" "${measured[@]}"
+    fi
+  done
+  [ -x "$driver" ] && measure_responses "$results/responses.txt"
+  echo "round $round of $rounds done"
 done
-ref_onset=$(printf '%s\n' "${ref_onsets[@]}" | median)
-our_onset=$(printf '%s\n' "${our_onsets[@]}" | median)
-
-read -r ref_cpu ref_rss ref_switches ref_wakeups < <(cpu_and_memory "${reference[@]}")
-read -r our_cpu our_rss our_switches our_wakeups < <(cpu_and_memory "${measured[@]}")
-
-printf '\n%-34s %12s %12s %8s\n' "" reference measured ratio
-printf '%-34s %12s %12s %8s\n' "first sound, median ms" "$ref_onset" "$our_onset" \
-  "$(ratio "$our_onset" "$ref_onset")"
-printf '%-34s %12s %12s %8s\n' "CPU seconds over ${seconds} s" "$ref_cpu" "$our_cpu" \
-  "$(ratio "$our_cpu" "$ref_cpu")"
-printf '%-34s %12s %12s %8s\n' "context switches over ${seconds} s" "$ref_switches" \
-  "$our_switches" "$(ratio "$our_switches" "$ref_switches")"
-printf '%-34s %12s %12s %8s\n' "main thread wake-ups per second" "$ref_wakeups" "$our_wakeups" \
-  "$(ratio "$our_wakeups" "$ref_wakeups")"
-printf '%-34s %12s %12s %8s\n' "peak RSS, MiB" "$((ref_rss / 1024))" "$((our_rss / 1024))" \
-  "$(ratio "$our_rss" "$ref_rss")"
+BENCH_SECONDS=$seconds python3 "$here/analyse.py" summary "$results"

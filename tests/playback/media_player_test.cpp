@@ -1,11 +1,15 @@
 // The GStreamer player against a local radio server and a real PulseAudio null sink.
 #include "platform/error.h"
 #include "playback/gst_media_player.h"
+#include "playback/playbin_engine.h"
 #include "tests/playback/sound_fixtures.h"
+#include "tests/support/printers.h"
 
 #include <QTcpServer>
+#include <QTest>
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -33,6 +37,30 @@ bool isPlaying(const QString& status)
 {
     return status.startsWith(QStringLiteral("Playing"));
 }
+
+bool audible(double level)
+{
+    return level > AudibleRms;
+}
+
+bool silent(double level)
+{
+    return level < SilentRms;
+}
+
+// Takes connections, as the kernel does for a listening socket, and never says a word.
+class SilentServer
+{
+public:
+    SilentServer() { m_server.listen(QHostAddress::LocalHost); }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    QTcpServer m_server;
+};
 
 class PlayerTest : public testing::Test
 {
@@ -101,21 +129,112 @@ TEST_F(SoundTest, PlaysUntilStoppedThenIsSilent)
     EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
 }
 
+// More than the fifth of a second that a GStreamer sink asks of the sound server by default.
+constexpr int LongBufferMs = 300;
+// A gap of 60 ms holds at least five whole windows of the recording.
+constexpr int GapMs = 50;
+
+TEST_F(SoundTest, SoundServerHoldsALongStretchAndPlaysItWithoutGaps)
+{
+    m_player.setVolume(100);
+    playUntilPlaying(s_server->url(QStringLiteral("/tone.mp3")));
+    MonitorRecording recording(*m_sink);
+    QTest::qWait(1000);
+    const int from = recording.mark();
+    EXPECT_GT(mostBufferedByServerMs(10), LongBufferMs);
+    QTest::qWait(4000);
+    const auto levels = recording.stop();
+    EXPECT_LT(longestGapMs(levels, from, static_cast<int>(levels.size()), audible), GapMs);
+}
+
+// What the listener does while the sound server holds its long stretch of the stream: done at
+// the mark, heard within a small part of that stretch, and so until the end of the recording.
+struct ActionCase
+{
+    const char* name;
+    const char* stream;
+    int volumeBefore;
+    std::function<void(GstMediaPlayer&, const QString& otherStation)> act;
+    bool audibleAfter;
+};
+
+void PrintTo(const ActionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A change made ahead of the server's second would be heard only after most of it; the recorder
+// and the marks may add a few tens of milliseconds on a busy machine.
+constexpr int HeardAtOnceMs = 250;
+constexpr int BeforeMs = 500;
+
+class ActionTest : public SoundTest, public testing::WithParamInterface<ActionCase>
+{
+};
+
+TEST_P(ActionTest, IsHeardAtOnce)
+{
+    const ActionCase& c = GetParam();
+    SilentServer otherStation;
+    m_player.setVolume(c.volumeBefore);
+    playUntilPlaying(s_server->url(QString::fromLatin1(c.stream)));
+    MonitorRecording recording(*m_sink);
+    QTest::qWait(1000);
+    const int done = recording.mark();
+    c.act(m_player, otherStation.url(QStringLiteral("/radio.mp3")));
+    QTest::qWait(800);
+    const auto levels = recording.stop();
+
+    const auto before = c.volumeBefore > 0 ? audible : silent;
+    EXPECT_EQ(msUntilSettled(levels, done - BeforeMs / MonitorRecording::WindowMs, done, before), 0)
+        << "before";
+    const int after = msUntilSettled(levels, done, static_cast<int>(levels.size()),
+                                     c.audibleAfter ? audible : silent);
+    EXPECT_GE(after, 0) << "never settled";
+    EXPECT_LE(after, HeardAtOnceMs);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ActionTest,
+    testing::Values(ActionCase{"VolumeDown", "/tone.mp3", 100,
+                               [](GstMediaPlayer& p, const QString&) { p.setVolume(0); }, false},
+                    ActionCase{"VolumeUp", "/tone.ogg", 0,
+                               [](GstMediaPlayer& p, const QString&) { p.setVolume(100); }, true},
+                    ActionCase{"Stop", "/tone.mp3", 100,
+                               [](GstMediaPlayer& p, const QString&) { p.stop(); }, false},
+                    ActionCase{"Retune", "/tone.ogg", 100,
+                               [](GstMediaPlayer& p, const QString& other) { p.setUrl(other); },
+                               false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ICY repeats the title with every block of metadata; the bus carries only its changes, and
+// the first title again after every start.
+TEST_F(SoundTest, RepeatedTitlesReachTheBusOnce)
+{
+    QStringList titles;
+    PlaybinEngine engine([&](const EngineEvent& event) {
+        if (event.kind == EngineEvent::Kind::Title)
+            titles.append(event.text);
+    });
+    const QUrl url(s_server->url(QStringLiteral("/titles.mp3")));
+    const QStringList changes = {QStringLiteral("First Title"), QStringLiteral("Second Title"),
+                                 QStringLiteral("First Title")};
+    engine.start(url);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return titles.size() >= changes.size(); }, 20'000));
+    EXPECT_EQ(titles.mid(0, changes.size()), changes);
+
+    engine.stop();
+    titles.clear();
+    engine.start(url);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !titles.isEmpty(); }, 20'000)) << "after a restart";
+    EXPECT_EQ(titles.value(0), changes.first()) << "after a restart";
+}
+
 TEST_F(SoundTest, IcyTitleInWindows1252ShowsInStatus)
 {
     m_player.setUrl(s_server->url(QStringLiteral("/tone.mp3")));
     const QString expected = QStringLiteral("Playing: Test Tones \u2013 Caf\u00e9 440");
     EXPECT_TRUE(waitForStatus(m_player, expected)) << m_player.status().toStdString();
-}
-
-TEST_F(SoundTest, VolumeZeroIsSilentAndAChangeTakesEffectAtOnce)
-{
-    m_player.setVolume(0);
-    playUntilPlaying(s_server->url(QStringLiteral("/tone.ogg")));
-    EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms);
-
-    m_player.setVolume(100);
-    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
 }
 
 TEST_F(SoundTest, VolumeHoldsForEveryLaterStream)
@@ -298,20 +417,6 @@ void PrintTo(const FailureCase& c, std::ostream* os)
 {
     *os << '"' << c.address << '"';
 }
-
-// Takes connections, as the kernel does for a listening socket, and never says a word.
-class SilentServer
-{
-public:
-    SilentServer() { m_server.listen(QHostAddress::LocalHost); }
-    QString url(const QString& path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
-    }
-
-private:
-    QTcpServer m_server;
-};
 
 class FailureTest : public PlayerTest, public testing::WithParamInterface<FailureCase>
 {

@@ -5,15 +5,26 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <stdexcept>
 
 namespace wavelark::test {
 
 namespace {
 
+constexpr int Rate = 44100;
+constexpr int Channels = 2;
+constexpr int SamplesPerWindow = Rate * Channels * MonitorRecording::WindowMs / 1000;
+
+// Tools report in the C locale, so that their words parse the same everywhere.
 QString runTool(const QString& program, const QStringList& arguments, QByteArray* errors = nullptr)
 {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForStarted())
         throw std::runtime_error(("cannot start " + program).toStdString());
@@ -121,6 +132,87 @@ double NullSink::recordRms(int ms) const
     if (!match.hasMatch())
         throw std::runtime_error(("no RMS in sox's report: " + report).toStdString());
     return match.captured(1).toDouble();
+}
+
+MonitorRecording::MonitorRecording(const NullSink& sink)
+    : m_file(m_folder.filePath(QStringLiteral("marked.raw")))
+{
+    m_recorder.setStandardOutputFile(m_file);
+    m_recorder.start(QStringLiteral("parec"), recorderArguments(sink.name()));
+    if (!QTest::qWaitFor([&] { return QFileInfo(m_file).size() > 0; }, 10'000))
+        throw std::runtime_error("the monitor recording gets no data");
+}
+
+MonitorRecording::~MonitorRecording()
+{
+    m_recorder.terminate();
+    m_recorder.waitForFinished();
+}
+
+int MonitorRecording::mark() const
+{
+    return static_cast<int>(QFileInfo(m_file).size() / sizeof(qint16) / SamplesPerWindow);
+}
+
+std::vector<double> MonitorRecording::stop()
+{
+    m_recorder.terminate();
+    m_recorder.waitForFinished();
+    QFile file(m_file);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the monitor recording");
+    const QByteArray bytes = file.readAll();
+    std::vector<qint16> samples(bytes.size() / sizeof(qint16));
+    std::memcpy(samples.data(), bytes.constData(), samples.size() * sizeof(qint16));
+    std::vector<double> levels;
+    for (size_t start = 0; start + SamplesPerWindow <= samples.size(); start += SamplesPerWindow) {
+        double sum = 0;
+        for (size_t i = start; i < start + SamplesPerWindow; ++i)
+            sum += double(samples[i]) * samples[i];
+        levels.push_back(std::sqrt(sum / SamplesPerWindow) / 32768);
+    }
+    return levels;
+}
+
+int msUntilSettled(const std::vector<double>& levels, int from, int to,
+                   const std::function<bool(double)>& heard)
+{
+    const int end = std::min(to, static_cast<int>(levels.size()));
+    int settled = end;
+    while (settled > from && heard(levels[settled - 1]))
+        --settled;
+    return settled == end ? -1 : (settled - from) * MonitorRecording::WindowMs;
+}
+
+int longestGapMs(const std::vector<double>& levels, int from, int to,
+                 const std::function<bool(double)>& heard)
+{
+    int longest = 0;
+    int run = 0;
+    for (int i = from; i < std::min(to, static_cast<int>(levels.size())); ++i) {
+        run = heard(levels[i]) ? 0 : run + 1;
+        longest = std::max(longest, run);
+    }
+    return longest * MonitorRecording::WindowMs;
+}
+
+int mostBufferedByServerMs(int samples)
+{
+    static const QRegularExpression buffered(QStringLiteral("Buffer Latency: (\\d+) usec"));
+    const QString ownProcess =
+        QStringLiteral("application.process.id = \"%1\"").arg(QCoreApplication::applicationPid());
+    int most = -1;
+    for (int i = 0; i < samples; ++i) {
+        const QString inputs = runTool(QStringLiteral("pactl"),
+                                       {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+        for (const QString& input : inputs.split(QStringLiteral("Sink Input #"))) {
+            const auto match = buffered.match(input);
+            if (input.contains(ownProcess) && match.hasMatch())
+                most = std::max(most, match.captured(1).toInt() / 1000);
+        }
+        QTest::qWait(100);
+    }
+    return most;
 }
 
 bool soundServerGiven()

@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 namespace wavelark::test {
 
@@ -40,6 +42,7 @@ public:
 
     // Records the sink's monitor for `ms` while the event loop runs; sox's RMS amplitude of it.
     double recordRms(int ms) const;
+    const QString& name() const { return m_name; }
 
 private:
     void keepMonitorResponsive();
@@ -49,6 +52,40 @@ private:
     TempFolder m_folder;
     QProcess m_keeper;
 };
+
+// Records a sink's monitor from its creation on. Marks tell where in the recording something
+// was done, so that what was heard after it can be told apart from what came before.
+class MonitorRecording
+{
+public:
+    static constexpr int WindowMs = 10;
+
+    explicit MonitorRecording(const NullSink& sink);
+    ~MonitorRecording();
+
+    // The recording's length so far, in windows.
+    int mark() const;
+    // Ends the recording: the RMS amplitude of each window of it.
+    std::vector<double> stop();
+
+private:
+    TempFolder m_folder;
+    QString m_file;
+    QProcess m_recorder;
+};
+
+// The milliseconds after `from` from which on every window up to `to` passes `heard`, or -1 when
+// the last one fails.
+int msUntilSettled(const std::vector<double>& levels, int from, int to,
+                   const std::function<bool(double)>& heard);
+
+// The longest run of windows from `from` to `to` that fail `heard`, in milliseconds.
+int longestGapMs(const std::vector<double>& levels, int from, int to,
+                 const std::function<bool(double)>& heard);
+
+// The most sound, in milliseconds, that the sound server held at once for this process's
+// streams over `samples` looks, 100 ms apart, while the event loop runs.
+int mostBufferedByServerMs(int samples);
 
 // The sound-server tests run only where a PulseAudio server is given.
 bool soundServerGiven();

@@ -5,6 +5,8 @@ Prints "PORT <n>" once ready and serves until killed or until its standard input
 test that dies takes the server with it.
 
   /tone.mp3       endless MP3 (sine 440 Hz, CBR 128 kb/s), ICY titles when asked with Icy-MetaData: 1
+  /titles.mp3     the tone whose ICY title changes every TITLE_BLOCKS blocks, from one of TITLES
+                  to the other and back
   /tone.ogg       endless Ogg Vorbis (sine 660 Hz)
   /tone.pls       PLS playlist -> /tone.mp3       /tone.m3u    M3U playlist -> /tone.mp3
   /fallback.m3u   first entry missing, second /tone.ogg
@@ -39,6 +41,8 @@ ICY_METAINT = 8192
 # Icecast sends this much at once to a new listener so that its buffer fills quickly.
 BURST_BYTES = 65536
 TITLE = "Test Tones \u2013 Caf\u00e9 440"
+TITLES = ("First Title", "Second Title")
+TITLE_BLOCKS = 2
 DROP_AFTER = 2.0
 STALL_AFTER = 3.0
 STALL_BURST_BYTES = MP3_BYTES_PER_SECOND
@@ -126,6 +130,7 @@ class Handler(BaseHTTPRequestHandler):
         path, _, query = self.path.partition("?")
         routes = {
             "/tone.mp3": lambda: self.stream_mp3(None),
+            "/titles.mp3": lambda: self.stream_mp3(None, titles=TITLES),
             "/tone.ogg": self.stream_ogg,
             "/tone.pls": lambda: self.send_text("audio/x-scpls", self.pls()),
             "/playlist": lambda: self.send_text("audio/x-scpls", self.pls()),
@@ -179,7 +184,8 @@ class Handler(BaseHTTPRequestHandler):
             return
         self.stream_mp3(DROP_AFTER if session == "drop" else None)
 
-    def stream_mp3(self, stop_after, stall=None, burst_bytes=BURST_BYTES, close_after_stall=False):
+    def stream_mp3(self, stop_after, stall=None, burst_bytes=BURST_BYTES, close_after_stall=False,
+                   titles=(TITLE,)):
         icy = self.headers.get("Icy-MetaData") == "1"
         self.send_response(200)
         self.send_header("Content-Type", "audio/mpeg")
@@ -190,7 +196,7 @@ class Handler(BaseHTTPRequestHandler):
         data = self.server.mp3
         chunk = ICY_METAINT if icy else 4096
         burst = burst_bytes / MP3_BYTES_PER_SECOND
-        pacer, sent, offset = Pacer(), 0, 0
+        pacer, sent, offset, block = Pacer(), 0, 0, 0
         while stop_after is None or pacer.elapsed() < stop_after:
             piece = data[offset:offset + chunk]
             if len(piece) < chunk:
@@ -202,8 +208,10 @@ class Handler(BaseHTTPRequestHandler):
                 if close_after_stall:
                     return
                 pacer.resume(sent / MP3_BYTES_PER_SECOND, burst)
-            self.wfile.write(piece + (icy_block(TITLE) if icy else b""))
+            title = titles[block // TITLE_BLOCKS % len(titles)]
+            self.wfile.write(piece + (icy_block(title) if icy else b""))
             sent += chunk
+            block += 1
 
     def stream_ogg(self):
         self.send_response(200)
