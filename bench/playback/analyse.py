@@ -154,6 +154,9 @@ def summary(folder):
         ours = median([r[key] for r in runs["measured"]])
         print(f"{label.format(s=seconds):38} {form.format(ref):>10} {form.format(ours):>10} "
               f"{ratio(ours, ref):>6}")
+    print("first sound by run, ms: reference " +
+          " ".join(str(r["first_ms"]) for r in runs["reference"]) + ", measured " +
+          " ".join(str(r["first_ms"]) for r in runs["measured"]))
     for who, label in (("reference", "reference"), ("measured", "measured")):
         names = sorted({n for r in runs[who] for n in r["per_thread"]})
         table = {n: median([r["per_thread"].get(n, 0) for r in runs[who]]) for n in names}

@@ -59,8 +59,9 @@ export WAVELARK_BENCH_URL=http://127.0.0.1:$port/tone.mp3
 
 module=$(pactl load-module module-null-sink sink_name="$sink" rate=44100 channels=2)
 export PULSE_SINK=$sink
+# exec: run in the background, the function's shell becomes parec, so its PID is the recorder's.
 record() {
-  parec --device="$sink.monitor" --format=s16le --rate=44100 --channels=2 --latency-msec=20 \
+  exec parec --device="$sink.monitor" --format=s16le --rate=44100 --channels=2 --latency-msec=20 \
     2>/dev/null
 }
 # A new null sink renders its first seconds in one block; a low-latency reader kept for the
