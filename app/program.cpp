@@ -21,10 +21,10 @@ RadioCore& followedBy(RadioCore& radio, MessengerNotifier* messenger)
 } // namespace
 
 Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNotifier* messenger)
-    : m_radio(context, player), m_form1(followedBy(m_radio, messenger)),
-      m_newEdit(context.executablePath, &m_form1), m_about(&m_form1),
-      m_options(m_radio.state().AppPath, context.executablePath, context.settings,
-                context.autostart, &m_form1),
+    : m_radio(context.executablePath, context.settings, player),
+      m_form1(followedBy(m_radio, messenger)), m_newEdit(context.executablePath, &m_form1),
+      m_about(&m_form1), m_options(m_radio.state().AppPath, context.executablePath,
+                                   context.settings, context.autostart, &m_form1),
       m_updateForm(context.settings, &m_form1),
       m_mpris(m_radio, MprisActions{[this] { m_form1.tray().RestoreClick(); },
                                     [this] { m_form1.tray().ExitClick(); }})

@@ -3,8 +3,9 @@
 #include "app/uabout.h"
 #include "app/uwavelark.h"
 #include "mpris/mpris_service.h"
+#include "platform/autostart.h"
 #include "platform/session_end.h"
-#include "playback/radio_core.h"
+#include "radio/radio_core.h"
 #include "settings/uoptions.h"
 #include "stations/unewedit.h"
 #include "update/uupdate.h"
@@ -12,6 +13,14 @@
 namespace wavelark {
 
 class MessengerNotifier;
+
+// What the program takes from its surroundings; tests give their own.
+struct ProgramContext
+{
+    QString executablePath; // full file name of the executable
+    SettingsLocation settings;
+    AutostartLocation autostart = AutostartLocation::standard();
+};
 
 // The radio core and the program's windows over it, created in their order (main window,
 // Channel Manager, About, Options, Update) and wired together, the media-player interface for the

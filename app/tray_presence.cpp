@@ -2,7 +2,7 @@
 
 #include "platform/handler_guard.h"
 #include "platform/ui/plain_text.h"
-#include "playback/radio_core.h"
+#include "radio/radio_core.h"
 
 #include <QApplication>
 #include <QMenu>

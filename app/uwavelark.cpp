@@ -5,7 +5,7 @@
 #include "platform/handler_guard.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/window_style.h"
-#include "playback/radio_core.h"
+#include "radio/radio_core.h"
 #include "settings/uoptions.h"
 #include "stations/station_list.h"
 #include "stations/unewedit.h"

@@ -1,6 +1,6 @@
 #include "messenger/umsninfo.h"
 
-#include "playback/radio_core.h"
+#include "radio/radio_core.h"
 
 #include <chrono>
 

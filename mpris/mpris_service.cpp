@@ -2,7 +2,7 @@
 
 #include "mpris/mpris_object.h"
 #include "platform/handler_guard.h"
-#include "playback/radio_core.h"
+#include "radio/radio_core.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "playback/connect_probe.h"
-#include "playback/media_player.h"
 #include "playback/playbin_engine.h"
 #include "playback/playlist_fetcher.h"
+#include "radio/media_player.h"
 
 #include <QObject>
 #include <QTimer>

@@ -37,8 +37,7 @@ TForm1& MainWindowTest::createWindow(const QString& folder)
 {
     window.reset();
     const QString executable = (folder.isEmpty() ? programFolder.path() : folder) + "/wavelark";
-    core = std::make_unique<RadioCore>(ProgramContext{executable, settings}, player,
-                                       [this] { return now; });
+    core = std::make_unique<RadioCore>(executable, settings, player, [this] { return now; });
     window = std::make_unique<TForm1>(*core);
     auto host = std::make_unique<FakeTrayHost>(trayAtStart, watcherSilentAtStart);
     trays = host.get();

@@ -2,7 +2,7 @@
 
 #include "app/uwavelark.h"
 #include "platform/settings_store.h"
-#include "playback/radio_core.h"
+#include "radio/radio_core.h"
 #include "tests/app/fake_tray_host.h"
 #include "tests/support/fake_player.h"
 #include "tests/support/printers.h"

@@ -4,7 +4,7 @@
 #include "platform/error.h"
 #include "platform/local_file.h"
 #include "platform/settings_store.h"
-#include "playback/now_playing_log.h"
+#include "radio/now_playing_log.h"
 #include "stations/station_file.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"

@@ -2,7 +2,7 @@
 // that stand in for the messenger's windows.
 #include "messenger/umsninfo.h"
 #include "platform/settings_store.h"
-#include "playback/radio_core.h"
+#include "radio/radio_core.h"
 #include "tests/support/fake_player.h"
 #include "tests/support/printers.h"
 #include "tests/support/station_bytes.h"
@@ -142,7 +142,7 @@ TEST_F(NotifierTest, SendsForEveryCaller)
     folder.write("Rock.station", stationBytes("Rock", "", "http://rock"));
     const SettingsLocation settings{config.filePath("Wavelark.conf")};
     FakePlayer player;
-    RadioCore radio(ProgramContext{folder.filePath("wavelark"), settings}, player);
+    RadioCore radio(folder.filePath("wavelark"), settings, player);
     radio.Button4Click();
     Receiver receiver("w1", log);
     MessengerNotifier notifier;

@@ -1,6 +1,6 @@
 #include "mpris/mpris_service.h"
 #include "platform/settings_store.h"
-#include "playback/radio_core.h"
+#include "radio/radio_core.h"
 #include "settings/settings_values.h"
 #include "tests/support/fake_player.h"
 #include "tests/support/printers.h"
@@ -126,8 +126,7 @@ protected:
     TempFolder folder;
     TempFolder config;
     FakePlayer player;
-    RadioCore radio{ProgramContext{folder.filePath("wavelark"),
-                                   SettingsLocation{config.filePath("Wavelark.conf")}},
+    RadioCore radio{folder.filePath("wavelark"), SettingsLocation{config.filePath("Wavelark.conf")},
                     player};
     QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "client");
     QDBusConnection holder = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "holder");
@@ -371,8 +370,7 @@ TEST(MprisServiceOnSharedBus, SecondProgramTakesANameOfItsOwn)
         GTEST_SKIP() << "no session bus (run under dbus-run-session)";
     TempFolder folder;
     FakePlayer player;
-    RadioCore radio{ProgramContext{folder.filePath("wavelark"),
-                                   SettingsLocation{folder.filePath("Wavelark.conf")}},
+    RadioCore radio{folder.filePath("wavelark"), SettingsLocation{folder.filePath("Wavelark.conf")},
                     player};
     // Held here, or by a test beside this one: taken either way.
     QDBusConnection first = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "first");
@@ -391,8 +389,7 @@ TEST(MprisServiceWithoutBus, RadioRunsAsBefore)
 {
     TempFolder folder;
     FakePlayer player;
-    RadioCore radio{ProgramContext{folder.filePath("wavelark"),
-                                   SettingsLocation{folder.filePath("Wavelark.conf")}},
+    RadioCore radio{folder.filePath("wavelark"), SettingsLocation{folder.filePath("Wavelark.conf")},
                     player};
     const QDBusConnection none = QDBusConnection::connectToBus(
         QString("unix:path=%1").arg(folder.filePath("no-bus")), "none");

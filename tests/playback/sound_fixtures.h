@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/media_player.h"
+#include "radio/media_player.h"
 #include "tests/support/temp_folder.h"
 
 #include <QProcess>

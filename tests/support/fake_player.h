@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/error.h"
-#include "playback/media_player.h"
+#include "radio/media_player.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
 #include "platform/settings_store.h"
-#include "playback/radio_core.h"
+#include "radio/radio_core.h"
 #include "tests/support/fake_player.h"
 #include "tests/support/printers.h"
 #include "tests/support/station_bytes.h"
@@ -75,8 +75,7 @@ protected:
     TempFolder config;
     FakePlayer player;
     qint64 now = 5'000'000;
-    RadioCore radio{ProgramContext{folder.filePath("wavelark"),
-                                   SettingsLocation{config.filePath("Wavelark.conf")}},
+    RadioCore radio{folder.filePath("wavelark"), SettingsLocation{config.filePath("Wavelark.conf")},
                     player, [this] { return now; }};
 };
 
@@ -171,9 +170,8 @@ TEST(RadioCoreStart, RemovesTemporariesOfWritesKilledInAnEarlierRun)
     folder.write("config/Wavelark.conf.Qw9rTy", "[General]\nVol");
     folder.write("config/Wavelark.conf.lock", "");
     FakePlayer player;
-    RadioCore radio(ProgramContext{folder.filePath("wavelark"),
-                                   SettingsLocation{folder.filePath("config/Wavelark.conf")}},
-                    player);
+    RadioCore radio(folder.filePath("wavelark"),
+                    SettingsLocation{folder.filePath("config/Wavelark.conf")}, player);
     EXPECT_FALSE(QFile::exists(folder.filePath("CurrentPlaying.log.Ab3xYz")));
     EXPECT_TRUE(QFile::exists(folder.filePath("Jazz.station")));
     EXPECT_EQ(QDir(folder.filePath("config")).entryList(QDir::Files),

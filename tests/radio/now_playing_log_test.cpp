@@ -1,5 +1,5 @@
 #include "platform/error.h"
-#include "playback/now_playing_log.h"
+#include "radio/now_playing_log.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,9 +1,9 @@
-#include "playback/radio_core.h"
+#include "radio/radio_core.h"
 
 #include "platform/error.h"
 #include "platform/handler_guard.h"
-#include "playback/media_player.h"
-#include "playback/now_playing_log.h"
+#include "radio/media_player.h"
+#include "radio/now_playing_log.h"
 #include "settings/settings_values.h"
 #include "stations/station_file.h"
 
@@ -27,17 +27,17 @@ MonotonicClock steadyClock()
     };
 }
 
-RadioCore::RadioCore(ProgramContext context, MediaPlayer& player, MonotonicClock clock,
-                     QObject* parent)
-    : QObject(parent), m_context(std::move(context)), m_player(player), m_clock(std::move(clock)),
-      SaveStatus(new QTimer(this))
+RadioCore::RadioCore(const QString& executablePath, SettingsLocation settings, MediaPlayer& player,
+                     MonotonicClock clock, QObject* parent)
+    : QObject(parent), m_executablePath(executablePath), m_settings(std::move(settings)),
+      m_player(player), m_clock(std::move(clock)), SaveStatus(new QTimer(this))
 {
     // The program folder is known from the start, so nothing is ever written outside it.
-    m_state.AppPath = QFileInfo(m_context.executablePath).absolutePath() + QLatin1Char('/');
+    m_state.AppPath = QFileInfo(m_executablePath).absolutePath() + QLatin1Char('/');
     m_finder.setPath(m_state.AppPath);
     // Left by log and settings writes of an earlier run that was killed halfway.
     removeStrayLogTemporaries(m_state.AppPath);
-    removeStraySettingsTemporaries(m_context.settings);
+    removeStraySettingsTemporaries(m_settings);
     m_finder.setFileMask(QStringLiteral("*") + StationExtension);
     m_finder.setFileAttr({TFileAttrKind::ffaAnyFile});
     SaveStatus->setObjectName(QStringLiteral("SaveStatus"));
@@ -80,7 +80,7 @@ bool RadioCore::isPlaying() const
 
 QString RadioCore::settingsText(const QString& name)
 {
-    SettingsAccess access(m_context.settings);
+    SettingsAccess access(m_settings);
     access.openKey();
     return access.readString(name);
 }
@@ -88,16 +88,16 @@ QString RadioCore::settingsText(const QString& name)
 // The copy keeps its value when the settings key cannot be opened.
 void RadioCore::loadSettingCopy(const QString& name, QString& copy)
 {
-    SettingsAccess access(m_context.settings);
+    SettingsAccess access(m_settings);
     if (access.openKey())
         copy = access.readString(name);
 }
 
 void RadioCore::SavePathClick()
 {
-    SettingsAccess access(m_context.settings);
+    SettingsAccess access(m_settings);
     if (access.openKey())
-        access.writeString(SettingsValues::WavelarkPath, m_context.executablePath);
+        access.writeString(SettingsValues::WavelarkPath, m_executablePath);
 }
 
 void RadioCore::MSNClick()
@@ -112,7 +112,7 @@ void RadioCore::QualityClick()
 
 void RadioCore::loadStartupVolume()
 {
-    SettingsAccess access(m_context.settings);
+    SettingsAccess access(m_settings);
     const std::optional<qint32> stored =
         access.openKey() ? parseStoredVolume(access.readString(SettingsValues::Volume))
                          : std::optional<qint32>(0);
@@ -253,7 +253,7 @@ void RadioCore::setVolumePosition(int position)
     m_volumePosition = position;
     emit volumeChanged(position);
     m_player.setVolume(position * 10);
-    SettingsAccess access(m_context.settings);
+    SettingsAccess access(m_settings);
     if (access.openKey())
         access.writeString(SettingsValues::Volume, QString::number(position * 10));
 }

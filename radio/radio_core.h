@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/autostart.h"
 #include "platform/settings_store.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
@@ -15,14 +14,6 @@ namespace wavelark {
 
 class MediaPlayer;
 class NowPlayingLog;
-
-// What the program takes from its surroundings; tests give their own.
-struct ProgramContext
-{
-    QString executablePath; // full file name of the executable
-    SettingsLocation settings;
-    AutostartLocation autostart = AutostartLocation::standard();
-};
 
 // Milliseconds on a clock that never goes back; tests set their own.
 using MonotonicClock = std::function<qint64()>;
@@ -56,8 +47,9 @@ public:
     // The bar's position before the stored volume is loaded.
     static constexpr int InitialVolumePosition = 5;
 
-    RadioCore(ProgramContext context, MediaPlayer& player, MonotonicClock clock = steadyClock(),
-              QObject* parent = nullptr);
+    // The program folder is the executable's; the settings are read and written where given.
+    RadioCore(const QString& executablePath, SettingsLocation settings, MediaPlayer& player,
+              MonotonicClock clock = steadyClock(), QObject* parent = nullptr);
     ~RadioCore() override;
 
     const RadioState& state() const { return m_state; }
@@ -134,7 +126,8 @@ private:
     QString settingsText(const QString& name);
     void loadSettingCopy(const QString& name, QString& copy);
 
-    ProgramContext m_context;
+    QString m_executablePath;
+    SettingsLocation m_settings;
     MediaPlayer& m_player;
     MonotonicClock m_clock;
     RadioState m_state;

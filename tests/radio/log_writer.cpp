@@ -4,7 +4,7 @@
 // --as-nobody drops root's rights first, so that a folder without write permission refuses
 // new files even to a test run as root.
 #include "platform/error.h"
-#include "playback/now_playing_log.h"
+#include "radio/now_playing_log.h"
 
 #include <QString>
 #include <cstdlib>

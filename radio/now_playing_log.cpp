@@ -1,4 +1,4 @@
-#include "playback/now_playing_log.h"
+#include "radio/now_playing_log.h"
 
 #include "platform/ini_file.h"
 #include "platform/local_file.h"
