@@ -55,8 +55,6 @@ public:
     const RadioState& state() const { return m_state; }
     const QStringList& stationNames() const { return m_catalogue.names(); }
     int selectedRow() const { return m_selectedRow; }
-    // The station the program presents as playing: set by a tune, cleared by the Stop button.
-    const std::optional<QString>& announcedStation() const { return m_announced; }
     // Whether the player is at a stream: connecting, buffering, playing or about to connect
     // again; not once it has given up or was stopped.
     bool isPlaying() const;
@@ -64,7 +62,6 @@ public:
     QString status() const;
     QString url() const;
     QString streamTitle() const;
-    QString timeText() const { return m_timeText; }
 
     // Start-up and the list update.
     // Stores the executable's path under "Wavelark Path".
