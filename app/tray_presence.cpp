@@ -3,6 +3,7 @@
 #include "platform/handler_guard.h"
 #include "platform/ui/plain_text.h"
 #include "radio/radio_core.h"
+#include "wavelark/version.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -13,7 +14,6 @@ namespace wavelark {
 
 namespace {
 
-const QString TrayHint = QStringLiteral("Wavelark 2006 v.1.0");
 constexpr int IconSizes[] = {16, 24, 32, 48, 64, 72, 96, 128};
 
 QIcon programIcon()
@@ -29,7 +29,7 @@ QIcon programIcon()
 
 TrayPresence::TrayPresence(QWidget& window, RadioCore& radio)
     : QObject(&window), m_window(window), m_radio(radio), PopupMenu1(new QMenu(&window)),
-      m_hint(TrayHint + QLatin1Char(' '))
+      m_hint(ProgramVersion::Name + QLatin1Char(' '))
 {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     createMenu();
@@ -74,7 +74,8 @@ void TrayPresence::setTrayHost(std::unique_ptr<TrayHost> host)
 // The hint shows station names, which are outside text.
 void TrayPresence::showHint(const std::optional<QString>& station)
 {
-    m_hint = plainToolTip(station ? TrayHint + QStringLiteral(" - ") + *station : TrayHint);
+    m_hint = plainToolTip(station ? ProgramVersion::Name + QStringLiteral(" - ") + *station
+                                  : ProgramVersion::Name);
     if (CoolTrayIcon1)
         CoolTrayIcon1->setToolTip(m_hint);
 }

@@ -14,12 +14,6 @@
 
 namespace wavelark {
 
-namespace {
-
-constexpr qint64 ClockStepMs = 10;
-
-} // namespace
-
 MonotonicClock steadyClock()
 {
     return [] {
@@ -220,7 +214,7 @@ void RadioCore::FormCloseQuery()
     resetLog(false);
     // A program that goes on running after the close query fills the log again.
     if (m_clockRunning)
-        scheduleClock(ClockStepMs);
+        scheduleClock(PlayClockStepMs);
 }
 
 void RadioCore::closeDown()
@@ -270,7 +264,7 @@ void RadioCore::restartClock()
     m_state.TimeOnline = 0;
     m_clockStart = m_clock();
     setClockRunning(true);
-    scheduleClock(ClockStepMs);
+    scheduleClock(PlayClockStepMs);
 }
 
 void RadioCore::setClockRunning(bool running)
@@ -291,10 +285,10 @@ void RadioCore::scheduleClock(qint64 delayMs)
 void RadioCore::SaveStatusTimer()
 {
     updateTimeOnline();
-    scheduleClock(ClockStepMs);
+    scheduleClock(PlayClockStepMs);
     writeLogIfChanged();
     const qint64 elapsed = m_clock() - m_clockStart;
-    scheduleClock(std::max(ClockStepMs, 1000 - elapsed % 1000));
+    scheduleClock(std::max(PlayClockStepMs, 1000 - elapsed % 1000));
 }
 
 void RadioCore::updateTimeOnline()

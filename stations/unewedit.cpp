@@ -1,6 +1,7 @@
 #include "stations/unewedit.h"
 
 #include "platform/handler_guard.h"
+#include "platform/ui/form_input.h"
 #include "platform/ui/window_style.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
@@ -9,7 +10,6 @@
 #include "ui_unewedit.h"
 
 #include <QFileInfo>
-#include <QKeyEvent>
 
 namespace wavelark {
 
@@ -29,6 +29,7 @@ TNewEdit::TNewEdit(const QString& executablePath, QWidget* parent)
     useCloseBoxOnly(*this);
     move(263, 133);
     useBannerTitleFont(*ui->Label2);
+    keepOpenOnEscape(*this);
     FindFile1 = new TFindFile(this);
     m_stationList = new StationList(*ui->Radiostations, 1, [this] { RadiostationsClick(); });
     connectButtons();
@@ -39,24 +40,10 @@ TNewEdit::~TNewEdit() = default;
 
 void TNewEdit::connectButtons()
 {
-    const auto onClick = [this](QAbstractButton* button, void (TNewEdit::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                guarded([this, handler] { (this->*handler)(); }));
-    };
-    onClick(ui->Button9, &TNewEdit::Button9Click);
-    onClick(ui->Button1, &TNewEdit::Button1Click);
-    onClick(ui->Button2, &TNewEdit::Button2Click);
-    onClick(ui->Button3, &TNewEdit::Button3Click);
-}
-
-void TNewEdit::keyPressEvent(QKeyEvent* event)
-{
-    // The dialog has no cancel button: Escape does not close it.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    connectClick(*ui->Button9, *this, &TNewEdit::Button9Click);
+    connectClick(*ui->Button1, *this, &TNewEdit::Button1Click);
+    connectClick(*ui->Button2, *this, &TNewEdit::Button2Click);
+    connectClick(*ui->Button3, *this, &TNewEdit::Button3Click);
 }
 
 void TNewEdit::FormCreate(const QString& executablePath)
