@@ -6,6 +6,7 @@
 #include "platform/ui/error_box.h"
 #include "platform/ui/plain_text.h"
 #include "playback/gst_media_player.h"
+#include "wavelark/version.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -33,7 +34,7 @@ int main(int argc, char** argv)
     // The name that the tray item shows, and the launcher entry that desktops match the windows
     // with.
     QApplication::setApplicationName(QStringLiteral("Wavelark"));
-    QApplication::setDesktopFileName(QStringLiteral("quillmoor-wavelark"));
+    QApplication::setDesktopFileName(wavelark::DesktopId);
     // Announces the program before any window exists.
     wavelark::MessengerNotifier messenger;
     wavelark::showLabelsAsPlainText(application);

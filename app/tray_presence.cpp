@@ -3,6 +3,7 @@
 #include "platform/handler_guard.h"
 #include "platform/ui/plain_text.h"
 #include "radio/radio_core.h"
+#include "wavelark/version.h"
 
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -11,7 +12,6 @@ namespace wavelark {
 
 namespace {
 
-const QString TrayHint = QStringLiteral("Wavelark 2006 v.1.0");
 constexpr int IconSizes[] = {16, 24, 32, 48, 64, 72, 96, 128};
 
 QIcon programIcon()
@@ -27,7 +27,7 @@ QIcon programIcon()
 
 TrayPresence::TrayPresence(RadioCore& radio, std::unique_ptr<TrayHost> host)
     : m_radio(radio), PopupMenu1(std::make_unique<QMenu>()), m_host(std::move(host)),
-      m_hint(TrayHint + QLatin1Char(' '))
+      m_hint(ProgramVersion::Name + QLatin1Char(' '))
 {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     createMenu();
@@ -66,7 +66,8 @@ void TrayPresence::createMenu()
 // The hint shows station names, which are outside text.
 void TrayPresence::showHint(const std::optional<QString>& station)
 {
-    m_hint = plainToolTip(station ? TrayHint + QStringLiteral(" - ") + *station : TrayHint);
+    m_hint = plainToolTip(station ? ProgramVersion::Name + QStringLiteral(" - ") + *station
+                                  : ProgramVersion::Name);
     if (CoolTrayIcon1)
         CoolTrayIcon1->setToolTip(m_hint);
 }

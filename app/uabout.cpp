@@ -2,6 +2,7 @@
 
 #include "platform/ui/window_style.h"
 #include "ui_uabout.h"
+#include "wavelark/version.h"
 
 namespace wavelark {
 
@@ -10,6 +11,7 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAbou
     ui->setupUi(this);
     useCloseBoxOnly(*this);
     useBannerTitleFont(*ui->Label2);
+    setWindowTitle(QStringLiteral("About ") + ProgramVersion::Name);
     connect(ui->Button7, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -3,6 +3,7 @@
 #include "app/tray_presence.h"
 #include "app/uabout.h"
 #include "platform/handler_guard.h"
+#include "platform/ui/form_input.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/window_style.h"
 #include "radio/radio_core.h"
@@ -11,6 +12,7 @@
 #include "stations/unewedit.h"
 #include "ui_uwavelark.h"
 #include "update/uupdate.h"
+#include "wavelark/version.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,8 +23,6 @@
 namespace wavelark {
 
 namespace {
-
-const QString ApplicationTitle = QStringLiteral("Quillmoor - Wavelark 2006 v.1.0");
 
 QString channelCountText(qsizetype count)
 {
@@ -39,6 +39,8 @@ TForm1::TForm1(RadioCore& radio, TrayPresence& tray, QWidget* parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     useBannerTitleFont(*ui->Label2);
+    ui->Label2->setText(ProgramVersion::BannerName);
+    ui->Vol->setValue(m_radio.volumePosition());
     m_stationList = new StationList(*ui->Radiostations, 3, [this] { RadiostationsClick(); });
     createTimers();
     connectControls();
@@ -82,17 +84,12 @@ void TForm1::createTimers()
 
 void TForm1::connectControls()
 {
-    const auto onClick = [this](QAbstractButton* button, void (TForm1::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                guarded([this, handler] { (this->*handler)(); }));
-    };
-    onClick(ui->Button5, &TForm1::Button5Click);
-    onClick(ui->Button6, &TForm1::Button6Click);
-    onClick(ui->Button7, &TForm1::Button7Click);
-    onClick(ui->Button8, &TForm1::Button8Click);
-    onClick(ui->Button12, &TForm1::Button12Click);
-    connect(ui->Button9, &QAbstractButton::clicked, this,
-            guarded([this] { m_radio.Button9Click(); }));
+    connectClick(*ui->Button5, *this, &TForm1::Button5Click);
+    connectClick(*ui->Button6, *this, &TForm1::Button6Click);
+    connectClick(*ui->Button7, *this, &TForm1::Button7Click);
+    connectClick(*ui->Button8, *this, &TForm1::Button8Click);
+    connectClick(*ui->Button12, *this, &TForm1::Button12Click);
+    connectClick(*ui->Button9, m_radio, &RadioCore::Button9Click);
     connect(ui->Vol, &QScrollBar::valueChanged, this, guarded([this] { VolChange(); }));
 }
 
@@ -127,10 +124,11 @@ void TForm1::FormCreate()
 
 void TForm1::setVersionAndTitles()
 {
-    AppVersionNumber = 10;
-    AppVersionText = QStringLiteral("1.0");
-    setWindowTitle(ApplicationTitle);
-    MessageBoxes::setTitle(ApplicationTitle);
+    AppVersionNumber = ProgramVersion::Number;
+    AppVersionText = ProgramVersion::Text;
+    const QString applicationTitle = QStringLiteral("Quillmoor - ") + ProgramVersion::Name;
+    setWindowTitle(applicationTitle);
+    MessageBoxes::setTitle(applicationTitle);
 }
 
 void TForm1::readStartMinimized()

@@ -1,6 +1,7 @@
 #include "mpris/mpris_object.h"
 
 #include "mpris/mpris_service.h"
+#include "wavelark/version.h"
 
 #include <QDBusConnection>
 #include <QDBusVariant>
@@ -87,7 +88,7 @@ const std::vector<Property>& propertyTable()
         {RootInterface, "HasTrackList", "b", fixed(false)},
         {RootInterface, "Identity", "s", fixed(QStringLiteral("Wavelark"))},
         // The launcher entry's basename, so the desktop shows the player with its icon and name.
-        {RootInterface, "DesktopEntry", "s", fixed(QStringLiteral("quillmoor-wavelark"))},
+        {RootInterface, "DesktopEntry", "s", fixed(DesktopId)},
         {RootInterface, "SupportedUriSchemes", "as", fixed(QStringList())},
         {RootInterface, "SupportedMimeTypes", "as", fixed(QStringList())},
         {PlayerInterface, "PlaybackStatus", "s",

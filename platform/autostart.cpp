@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/local_file.h"
+#include "wavelark/version.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,7 @@ AutostartLocation AutostartLocation::standard()
 {
     const QString configFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return {configFolder + QStringLiteral("/autostart/quillmoor-wavelark.desktop")};
+    return {configFolder + QStringLiteral("/autostart/") + DesktopId + QStringLiteral(".desktop")};
 }
 
 namespace {

@@ -12,7 +12,6 @@ namespace {
 
 constexpr qint32 MillisecondsPerDay = 86'400'000;
 constexpr qint32 MillisecondsPerHour = 3'600'000;
-constexpr qint64 TickMilliseconds = 10;
 
 QString twoDigits(qint32 value)
 {
@@ -41,7 +40,7 @@ qint32 timeOnlineAfter(qint64 elapsedMs)
 {
     constexpr qint64 limit = std::numeric_limits<qint32>::max();
     constexpr qint64 wholeDays = limit / MillisecondsPerDay * MillisecondsPerDay;
-    qint64 time = elapsedMs / TickMilliseconds * TickMilliseconds;
+    qint64 time = elapsedMs / PlayClockStepMs * PlayClockStepMs;
     if (time > limit)
         time -= (time - limit + wholeDays - 1) / wholeDays * wholeDays;
     return static_cast<qint32>(time);

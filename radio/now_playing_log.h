@@ -17,10 +17,13 @@ inline const QString TimeOnline = QStringLiteral("RadiostationTimeOnline");
 // the program folder when the program was killed in the middle of it.
 void removeStrayLogTemporaries(const QString& appPath);
 
+// The play clock counts in steps of 10 ms, and the log is written at that pace.
+inline constexpr qint64 PlayClockStepMs = 10;
+
 // "nn:ss" below an hour, "hh:nn:ss" from then on; the hours are those of the day.
 QString formatTimeOnline(qint32 timeOnline);
 
-// The play clock after `elapsedMs` of playing: whole 10 ms periods, in milliseconds. Past the
+// The play clock after `elapsedMs` of playing: whole steps, in milliseconds. Past the
 // 32-bit range it goes back by whole days, which keeps the time text (hours of the day) running
 // on without a jump.
 qint32 timeOnlineAfter(qint64 elapsedMs);

@@ -6,18 +6,13 @@
 #include "radio/now_playing_log.h"
 #include "settings/settings_values.h"
 #include "stations/station_file.h"
+#include "stations/station_folder.h"
 
 #include <QFileInfo>
 #include <algorithm>
 #include <chrono>
 
 namespace wavelark {
-
-namespace {
-
-constexpr qint64 ClockStepMs = 10;
-
-} // namespace
 
 MonotonicClock steadyClock()
 {
@@ -34,12 +29,10 @@ RadioCore::RadioCore(const QString& executablePath, SettingsLocation settings, M
 {
     // The program folder is known from the start, so nothing is ever written outside it.
     m_state.AppPath = QFileInfo(m_executablePath).absolutePath() + QLatin1Char('/');
-    m_finder.setPath(m_state.AppPath);
+    findStationsIn(m_finder, m_state.AppPath);
     // Left by log and settings writes of an earlier run that was killed halfway.
     removeStrayLogTemporaries(m_state.AppPath);
     removeStraySettingsTemporaries(m_settings);
-    m_finder.setFileMask(QStringLiteral("*") + StationExtension);
-    m_finder.setFileAttr({TFileAttrKind::ffaAnyFile});
     SaveStatus->setObjectName(QStringLiteral("SaveStatus"));
     SaveStatus->setSingleShot(true);
     SaveStatus->setTimerType(Qt::PreciseTimer);
@@ -221,7 +214,7 @@ void RadioCore::FormCloseQuery()
     resetLog(false);
     // A program that goes on running after the close query fills the log again.
     if (m_clockRunning)
-        scheduleClock(ClockStepMs);
+        scheduleClock(PlayClockStepMs);
 }
 
 void RadioCore::closeDown()
@@ -271,7 +264,7 @@ void RadioCore::restartClock()
     m_state.TimeOnline = 0;
     m_clockStart = m_clock();
     setClockRunning(true);
-    scheduleClock(ClockStepMs);
+    scheduleClock(PlayClockStepMs);
 }
 
 void RadioCore::setClockRunning(bool running)
@@ -292,10 +285,10 @@ void RadioCore::scheduleClock(qint64 delayMs)
 void RadioCore::SaveStatusTimer()
 {
     updateTimeOnline();
-    scheduleClock(ClockStepMs);
+    scheduleClock(PlayClockStepMs);
     writeLogIfChanged();
     const qint64 elapsed = m_clock() - m_clockStart;
-    scheduleClock(std::max(ClockStepMs, 1000 - elapsed % 1000));
+    scheduleClock(std::max(PlayClockStepMs, 1000 - elapsed % 1000));
 }
 
 void RadioCore::updateTimeOnline()

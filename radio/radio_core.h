@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/settings_store.h"
+#include "settings/settings_values.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
 
@@ -44,9 +45,6 @@ class RadioCore : public QObject
     Q_OBJECT
 
 public:
-    // The bar's position before the stored volume is loaded.
-    static constexpr int InitialVolumePosition = 5;
-
     // The program folder is the executable's; the settings are read and written where given.
     RadioCore(const QString& executablePath, SettingsLocation settings, MediaPlayer& player,
               MonotonicClock clock = steadyClock(), QObject* parent = nullptr);

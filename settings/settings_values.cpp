@@ -17,9 +17,8 @@ std::optional<qint32> parseStoredVolume(const QString& stored)
 
 int volumeBarPosition(const std::optional<qint32>& storedVolume)
 {
-    constexpr int DefaultPosition = 5;
     if (!storedVolume)
-        return DefaultPosition;
+        return InitialVolumePosition;
     return std::clamp(*storedVolume / 10, 0, 10);
 }
 

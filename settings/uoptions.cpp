@@ -3,11 +3,13 @@
 #include "platform/error.h"
 #include "platform/handler_guard.h"
 #include "platform/locale_text.h"
+#include "platform/ui/form_input.h"
 #include "platform/ui/window_style.h"
-#include "settings/settings_values.h"
+#include "settings/options_values.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_file.h"
+#include "stations/station_folder.h"
 #include "ui_uoptions.h"
 
 #include <QCompleter>
@@ -119,8 +121,6 @@ TOptions::TOptions(const QString& appPath, const QString& executablePath, Settin
     fitLabelBeforeCombo(*ui->Label1, *ui->StartupChannel);
     fitLabelBeforeCombo(*ui->Label3, *ui->Stream);
     FindFile1 = new TFindFile(this);
-    FindFile1->setFileMask(QStringLiteral("*") + StationExtension);
-    FindFile1->setFileAttr({TFileAttrKind::ffaAnyFile});
     FindFile2 = new TFindFile(this);
     FindFile2->setFileMask(QStringLiteral("*.lang"));
     FindFile2->setFileAttr({TFileAttrKind::ffaAnyFile});
@@ -134,13 +134,9 @@ TOptions::~TOptions() = default;
 
 void TOptions::connectButtons()
 {
-    const auto onClick = [this](QAbstractButton* button, void (TOptions::*handler)()) {
-        connect(button, &QAbstractButton::clicked, this,
-                guarded([this, handler] { (this->*handler)(); }));
-    };
-    onClick(ui->Button9, &TOptions::Button9Click);
-    onClick(ui->Button2, &TOptions::Button2Click);
-    onClick(ui->Button1, &TOptions::Button1Click);
+    connectClick(*ui->Button9, *this, &TOptions::Button9Click);
+    connectClick(*ui->Button2, *this, &TOptions::Button2Click);
+    connectClick(*ui->Button1, *this, &TOptions::Button1Click);
 }
 
 void TOptions::keyPressEvent(QKeyEvent* event)
@@ -158,7 +154,7 @@ void TOptions::keyPressEvent(QKeyEvent* event)
 
 void TOptions::FormCreate()
 {
-    FindFile1->setPath(AppPath);
+    findStationsIn(*FindFile1, AppPath);
     FindFile2->setPath(AppPath + QStringLiteral("Languages/"));
     Button4Click();
 }
@@ -199,21 +195,14 @@ void TOptions::Button9Click()
 
 void TOptions::Get_SettingsClick()
 {
-    // A store that cannot be opened reads empty throughout.
-    SettingsAccess access(m_settings);
-    access.openKey();
-    selectEqualRows(*ui->Language, access.readString(SettingsValues::Language));
-    ui->Stream->setCurrentIndex(0);
-    const bool high = access.readString(SettingsValues::StreamQuality) == QLatin1String("High");
-    ui->Stream->setCurrentIndex(high ? 0 : 1);
+    const OptionsValues stored = readOptionsValues(m_settings);
+    selectEqualRows(*ui->Language, stored.language);
+    selectEqualRows(*ui->Stream, stored.streamQuality);
     ui->StartupChannel->setCurrentIndex(0);
-    selectEqualRows(*ui->StartupChannel, access.readString(SettingsValues::StartupChannel));
-    ui->MSN->setChecked(isOn(access.readString(SettingsValues::MsnSongInformations)));
-    ui->Minimized->setChecked(isOn(access.readString(SettingsValues::StartMinimized)));
-
-    // Checked for an entry that starts any copy of the program: the session starts it.
-    AutostartEntry autostart(m_autostart);
-    ui->Startup->setChecked(autostart.open() && !autostart.readCommand().isEmpty());
+    selectEqualRows(*ui->StartupChannel, stored.startupChannel);
+    ui->MSN->setChecked(stored.msnSongInformations);
+    ui->Minimized->setChecked(stored.startMinimized);
+    ui->Startup->setChecked(startsWithSession(m_autostart));
 }
 
 void TOptions::Button1Click()
@@ -231,37 +220,22 @@ void TOptions::Button1Click()
 
 void TOptions::storeSettings()
 {
-    SettingsAccess access(m_settings);
-    if (!access.openKey()) {
-        // The autostart entry lives apart from the store, so the box is still honoured; the
-        // user is told that the rest was not kept.
-        Button3Click();
-        throw Error(QStringLiteral("Unable to store the settings in %1").arg(m_settings.fileName));
-    }
-    access.writeString(SettingsValues::StreamQuality, selectedText(*ui->Stream));
-    access.writeString(SettingsValues::MsnSongInformations,
-                       ui->MSN->isChecked() ? QStringLiteral("True") : QStringLiteral("False"));
-    access.writeString(SettingsValues::Language, selectedText(*ui->Language));
+    // The dash row stands for no channel.
     const bool channelChosen = ui->StartupChannel->currentIndex() > 0;
-    access.writeString(SettingsValues::StartupChannel,
-                       channelChosen ? selectedText(*ui->StartupChannel) : QString());
-    access.writeString(SettingsValues::StartMinimized, ui->Minimized->isChecked()
-                                                           ? QStringLiteral("True")
-                                                           : QStringLiteral("False"));
+    const bool stored = storeOptionsValues(
+        m_settings, {selectedText(*ui->Language), selectedText(*ui->Stream),
+                     channelChosen ? selectedText(*ui->StartupChannel) : QString(),
+                     ui->MSN->isChecked(), ui->Minimized->isChecked()});
+    // The autostart entry lives apart from the store, so the box is honoured even when the
+    // store could not be opened; the user is told that the rest was not kept.
     Button3Click();
+    if (!stored)
+        throw Error(QStringLiteral("Unable to store the settings in %1").arg(m_settings.fileName));
 }
 
 void TOptions::Button3Click()
 {
-    AutostartEntry autostart(m_autostart);
-    if (!autostart.open())
-        return;
-    if (ui->Startup->isChecked())
-        autostart.write(m_executablePath);
-    // An entry that is off already stays: a hidden one may be what keeps a system-wide entry
-    // of the same name from starting.
-    else if (!autostart.readCommand().isEmpty())
-        autostart.remove();
+    setStartsWithSession(m_autostart, ui->Startup->isChecked(), m_executablePath);
 }
 
 void TOptions::Button2Click()

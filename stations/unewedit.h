@@ -43,9 +43,6 @@ signals:
     // OK asks the main window to rebuild its catalogue; closing otherwise does not.
     void listUpdateRequested();
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void FormCreate(const QString& executablePath);
     void connectButtons();

@@ -1,6 +1,7 @@
 #include "update/update_check.h"
 
 #include "platform/ini_file.h"
+#include "settings/settings_values.h"
 #include "update/answering_wait.h"
 #include "update/download_file.h"
 #include "update/version_number.h"
@@ -18,7 +19,7 @@ QString updateServer(const SettingsLocation& settings)
     QString server;
     SettingsAccess access(settings);
     if (access.openKey())
-        server = access.readString(QStringLiteral("Update Server"));
+        server = access.readString(SettingsValues::UpdateServer);
     // The paths are appended, so a trailing slash would double.
     while (server.endsWith(u'/'))
         server.chop(1);

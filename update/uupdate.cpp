@@ -1,6 +1,7 @@
 #include "update/uupdate.h"
 
 #include "platform/handler_guard.h"
+#include "platform/ui/form_input.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/window_style.h"
 #include "ui_uupdate.h"
@@ -28,8 +29,8 @@ TUpdateForm::TUpdateForm(SettingsLocation settings, QWidget* parent)
     Check->setInterval(10);
     Check->setTimerType(Qt::PreciseTimer);
     connect(Check, &QTimer::timeout, this, guarded([this] { CheckTimer(); }));
-    connect(ui->Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(); }));
-    connect(ui->Button5, &QPushButton::clicked, this, guarded([this] { Button5Click(); }));
+    connectClick(*ui->Button1, *this, &TUpdateForm::Button1Click);
+    connectClick(*ui->Button5, *this, &TUpdateForm::Button5Click);
 }
 
 TUpdateForm::~TUpdateForm() = default;

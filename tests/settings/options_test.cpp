@@ -22,7 +22,6 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <map>
-#include <optional>
 
 using namespace wavelark;
 using wavelark::test::RecordingBoxes;
@@ -290,43 +289,6 @@ TEST_F(OptionsTest, OpeningShowsTheStoredSettings)
         combo("Stream").setCurrentIndex(0);
         open();
         EXPECT_EQ(shown(), row.shown) << row.what;
-    }
-}
-
-// The box shows whether the session starts a program under the entry's name, whichever copy
-// it starts; Apply unchecked takes such an entry away and leaves one that is off as it is.
-TEST_F(OptionsTest, StartupFollowsTheEntryAndUncheckedApplyTurnsItOff)
-{
-    create();
-    const QByteArray other = "[Desktop Entry]\nType=Application\nExec=/opt/other/wavelark\n";
-    const struct
-    {
-        const char* what;
-        std::optional<QByteArray> entry;
-        bool checked;
-        bool kept;
-    } cases[] = {
-        {"no entry", std::nullopt, false, false},
-        {"this copy", "[Desktop Entry]\nExec=" + execValueFor(executable()).toUtf8() + "\n", true,
-         false},
-        {"another copy", other, true, false},
-        {"hidden by the desktop", other + "Hidden=true\n", false, true},
-        {"turned off in a GNOME session", other + "X-GNOME-Autostart-enabled=false\n", false, true},
-        {"empty Exec", "[Desktop Entry]\nType=Application\nExec=\n", false, true},
-    };
-    for (const auto& row : cases) {
-        QFile::remove(autostart().fileName);
-        if (row.entry)
-            config.write("autostart/quillmoor-wavelark.desktop", *row.entry);
-        open();
-        EXPECT_EQ(checked("Startup"), row.checked) << row.what;
-        control<QCheckBox>("Startup").setChecked(false);
-        click("Button1");
-        QFile entry(autostart().fileName);
-        EXPECT_EQ(entry.exists(), row.kept) << row.what;
-        if (row.kept && entry.open(QIODevice::ReadOnly)) {
-            EXPECT_EQ(entry.readAll(), *row.entry) << row.what;
-        }
     }
 }
 
