@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/settings_store.h"
+#include "radio/media_player.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
 
@@ -12,7 +13,6 @@
 
 namespace wavelark {
 
-class MediaPlayer;
 class NowPlayingLog;
 
 // Milliseconds on a clock that never goes back; tests set their own.
@@ -57,6 +57,7 @@ public:
     int selectedRow() const { return m_selectedRow; }
     // The station the program presents as playing: set by a tune, cleared by the Stop button.
     const std::optional<QString>& announcedStation() const { return m_announced; }
+    PlayerState playerState() const;
     // Whether the player is at a stream: connecting, buffering, playing or about to connect
     // again; not once it has given up or was stopped.
     bool isPlaying() const;
@@ -106,7 +107,7 @@ signals:
     void urlChanged(const QString& url);
     void streamTitleChanged(const QString& title);
     void volumeChanged(int position);
-    void playingChanged(bool playing);
+    void playerStateChanged(PlayerState state);
     void timeTextChanged(const QString& text);
 
 private:
