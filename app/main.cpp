@@ -5,7 +5,7 @@
 #include "platform/local_file.h"
 #include "platform/ui/error_box.h"
 #include "platform/ui/plain_text.h"
-#include "playback/gst_media_player.h"
+#include "playback/player_factory.h"
 #include "wavelark/version.h"
 
 #include <QApplication>
@@ -17,10 +17,10 @@ namespace {
 // sound and gives up the program's names on the session bus.
 int runProgram(wavelark::MessengerNotifier& messenger)
 {
-    wavelark::GstMediaPlayer player;
+    const std::unique_ptr<wavelark::MediaPlayer> player = wavelark::makeMediaPlayer();
     const wavelark::ProgramContext context{QCoreApplication::applicationFilePath(),
                                            wavelark::SettingsLocation::standard()};
-    wavelark::Program program(context, player, &messenger);
+    wavelark::Program program(context, *player, &messenger);
     program.show();
     return QApplication::exec();
 }

@@ -22,9 +22,11 @@ const QString PlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
 
 const QString MprisService::ObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
 
+// Connecting, buffering and waiting to reconnect are on the way to sound, as a client's play
+// button shows it; a player that gave up plays nothing.
 QString PlayerView::playbackStatus() const
 {
-    return playing ? QStringLiteral("Playing") : QStringLiteral("Stopped");
+    return isActiveState(state) ? QStringLiteral("Playing") : QStringLiteral("Stopped");
 }
 
 MprisService::MprisService(RadioCore& radio, MprisActions actions, QDBusConnection bus,
@@ -71,7 +73,7 @@ void MprisService::followRadio()
     connect(&m_radio, &RadioCore::streamTitleChanged, this, changed);
     connect(&m_radio, &RadioCore::urlChanged, this, changed);
     connect(&m_radio, &RadioCore::volumeChanged, this, changed);
-    connect(&m_radio, &RadioCore::playingChanged, this, changed);
+    connect(&m_radio, &RadioCore::playerStateChanged, this, changed);
 }
 
 PlayerView MprisService::view() const
@@ -80,7 +82,7 @@ PlayerView MprisService::view() const
     const QString url = m_radio.url();
     // A tune sets both and nothing clears them: a stopped station stays the current track.
     return PlayerView{
-        m_radio.isPlaying(),
+        m_radio.playerState(),
         NowPlaying{!state.StationName.isEmpty() || !url.isEmpty(), state.StationName,
                    m_radio.streamTitle(), url},
         m_radio.volumePosition(),
@@ -102,7 +104,7 @@ void MprisService::announceChanges()
     m_announcementPending = false;
     const PlayerView now = view();
     QVariantMap changed;
-    if (now.playing != m_announced.playing)
+    if (now.playbackStatus() != m_announced.playbackStatus())
         changed.insert(QStringLiteral("PlaybackStatus"), now.playbackStatus());
     if (now.track != m_announced.track)
         changed.insert(QStringLiteral("Metadata"), trackMetadata(now.track));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mpris/track_metadata.h"
+#include "radio/media_player.h"
 
 #include <QDBusConnection>
 #include <QObject>
@@ -20,7 +21,7 @@ struct MprisActions
 // The player's state as MPRIS clients see it.
 struct PlayerView
 {
-    bool playing = false;
+    PlayerState state = PlayerState::Idle;
     NowPlaying track;
     int volumePosition = 0;
     bool canGoNext = false;

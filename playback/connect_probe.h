@@ -1,6 +1,6 @@
 #pragma once
 
-#include "playback/stream_failure.h"
+#include "playback/player_parts.h"
 
 #include <QSslSocket>
 #include <QTimer>
@@ -14,7 +14,7 @@ namespace wavelark {
 // the same flow error for an unknown host, a refused connection, a server that accepts and then
 // stays silent, and a TLS certificate it rejects. A connection of our own to the same server
 // tells these apart. Runs on the thread that made it.
-class ConnectProbe
+class ConnectProbe final : public FailureProbe
 {
 public:
     using Done = std::function<void(StreamFailure::Kind)>;
@@ -23,8 +23,8 @@ public:
     ConnectProbe(const ConnectProbe&) = delete;
     ConnectProbe& operator=(const ConnectProbe&) = delete;
 
-    void start(const QUrl& url);
-    void cancel();
+    void start(const QUrl& url) override;
+    void cancel() override;
 
 private:
     void wire(QSslSocket& socket);

@@ -1,5 +1,6 @@
 #include "playback/playbin_engine.h"
 
+#include "playback/gst_failure.h"
 #include "playback/gst_setup.h"
 
 #include <cstring>
@@ -106,6 +107,12 @@ PlaybinEngine::~PlaybinEngine()
 {
     gst_element_set_state(m_playbin.get(), GST_STATE_NULL);
     gst_bus_set_sync_handler(busOf(m_playbin.get()).get(), nullptr, nullptr, nullptr);
+}
+
+bool PlaybinEngine::canOpen(const QUrl& url) const
+{
+    const QByteArray scheme = url.scheme().toLatin1();
+    return !scheme.isEmpty() && gst_uri_protocol_is_supported(GST_URI_SRC, scheme.constData());
 }
 
 void PlaybinEngine::start(const QUrl& url)

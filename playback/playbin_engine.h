@@ -2,7 +2,7 @@
 
 #include "playback/bus_watch.h"
 #include "playback/gst_handles.h"
-#include "playback/stream_failure.h"
+#include "playback/player_parts.h"
 
 #include <QString>
 #include <QTimer>
@@ -13,42 +13,22 @@
 
 namespace wavelark {
 
-// What the pipeline tells the playback policy.
-struct EngineEvent
-{
-    enum class Kind { Buffering, Playing, Title, Ended, Failed };
-
-    static EngineEvent buffering(int percent) { return {Kind::Buffering, percent, {}, {}}; }
-    static EngineEvent playing() { return {Kind::Playing, 0, {}, {}}; }
-    static EngineEvent title(const QString& title) { return {Kind::Title, 0, title, {}}; }
-    static EngineEvent ended() { return {Kind::Ended, 0, {}, {}}; }
-    static EngineEvent failed(const StreamFailure& failure)
-    {
-        return {Kind::Failed, 0, {}, failure};
-    }
-
-    Kind kind;
-    int percent;           // Buffering
-    QString text;          // Title: the stream's current title, "Artist - Title" when split
-    StreamFailure failure; // Failed
-};
-
 // One playbin for the life of the player: starts and stops streams, sets the gain and turns bus
 // messages into events. Knows nothing of retries or status texts; those are the policy's.
-class PlaybinEngine
+class PlaybinEngine final : public StreamEngine
 {
 public:
     using Listener = std::function<void(const EngineEvent&)>;
 
     explicit PlaybinEngine(Listener listener);
-    ~PlaybinEngine();
+    ~PlaybinEngine() override;
     PlaybinEngine(const PlaybinEngine&) = delete;
     PlaybinEngine& operator=(const PlaybinEngine&) = delete;
 
-    void start(const QUrl& url);
-    void stop();
-    // Linear gain 0..1, for this stream and every later one.
-    void setLoudness(double gain);
+    bool canOpen(const QUrl& url) const override;
+    void start(const QUrl& url) override;
+    void stop() override;
+    void setLoudness(double gain) override;
 
 private:
     static GstBusSyncReply screenMessage(GstBus* bus, GstMessage* message, gpointer self);

@@ -1,5 +1,6 @@
 #include "playback/playlist_fetcher.h"
 
+#include "playback/gst_failure.h"
 #include "playback/gst_setup.h"
 
 #include <gst/app/gstappsink.h>

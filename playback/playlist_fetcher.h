@@ -2,9 +2,8 @@
 
 #include "playback/bus_watch.h"
 #include "playback/gst_handles.h"
-#include "playback/stream_failure.h"
+#include "playback/player_parts.h"
 
-#include <QByteArray>
 #include <QTimer>
 #include <QUrl>
 #include <functional>
@@ -15,31 +14,22 @@ typedef struct _GstAppSink GstAppSink;
 
 namespace wavelark {
 
-// The start of a document, or why it could not be had.
-struct FetchResult
-{
-    bool ok = false;
-    QByteArray content;
-    StreamFailure failure;
-    QUrl url; // where the content came from, after any redirect
-};
-
 // Fetches the first bytes of a playlist with GStreamer's own sources, so http(s), redirects,
 // proxies and file addresses behave as in playback. The transfer runs on GStreamer's threads;
 // the result is handed over on the thread that owns the fetcher.
-class PlaylistFetcher
+class PlaylistFetcher final : public PlaylistSource
 {
 public:
     using Done = std::function<void(const FetchResult&)>;
 
     explicit PlaylistFetcher(Done done);
-    ~PlaylistFetcher();
+    ~PlaylistFetcher() override;
     PlaylistFetcher(const PlaylistFetcher&) = delete;
     PlaylistFetcher& operator=(const PlaylistFetcher&) = delete;
 
     // The address's scheme must be one a GStreamer source handles.
-    void start(const QUrl& url);
-    void cancel();
+    void start(const QUrl& url) override;
+    void cancel() override;
 
 private:
     static GstFlowReturn onNewSample(GstAppSink* sink, gpointer self);

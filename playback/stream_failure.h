@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QString>
-#include <gst/gst.h>
+#include <utility>
 
 namespace wavelark {
 
@@ -37,12 +37,5 @@ struct StreamFailure
 
 // The short plain reason shown after "Cannot play: ".
 QString failureReason(const StreamFailure& failure);
-
-// The status an HTTP source reports in its "http-headers" element message (0 when no server
-// answered), or -1 for any other message.
-int httpStatusOf(GstMessage* message);
-
-// Classifies an ERROR message; `httpStatus` is the last one the pipeline's source reported, or -1.
-StreamFailure failureFromError(GstMessage* error, int httpStatus);
 
 } // namespace wavelark

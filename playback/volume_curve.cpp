@@ -1,13 +1,12 @@
 #include "playback/volume_curve.h"
 
-#include <gst/audio/streamvolume.h>
-
 namespace wavelark {
 
+// The cubic scale of GStreamer's stream volume and PulseAudio's mixer.
 double loudnessFromVolume(int volume)
 {
-    return gst_stream_volume_convert_volume(GST_STREAM_VOLUME_FORMAT_CUBIC,
-                                            GST_STREAM_VOLUME_FORMAT_LINEAR, volume / 100.0);
+    const double position = volume / 100.0;
+    return position * position * position;
 }
 
 } // namespace wavelark

@@ -39,7 +39,7 @@ RadioCore::RadioCore(const QString& executablePath, SettingsLocation settings, M
     connect(SaveStatus, &QTimer::timeout, this, guarded([this] { SaveStatusTimer(); }));
     connect(&m_player, &MediaPlayer::statusChanged, this, &RadioCore::statusChanged);
     connect(&m_player, &MediaPlayer::streamTitleChanged, this, &RadioCore::streamTitleChanged);
-    connect(&m_player, &MediaPlayer::activeChanged, this, &RadioCore::playingChanged);
+    connect(&m_player, &MediaPlayer::stateChanged, this, &RadioCore::playerStateChanged);
     connect(&m_player, &MediaPlayer::urlChanged, this, [this](const QString& url) {
         emit urlChanged(url);
         if (m_clockRunning)
@@ -62,6 +62,11 @@ QString RadioCore::url() const
 QString RadioCore::streamTitle() const
 {
     return m_player.streamTitle();
+}
+
+PlayerState RadioCore::playerState() const
+{
+    return m_player.state();
 }
 
 bool RadioCore::isPlaying() const

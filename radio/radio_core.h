@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/settings_store.h"
+#include "radio/media_player.h"
 #include "settings/settings_values.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
@@ -13,7 +14,6 @@
 
 namespace wavelark {
 
-class MediaPlayer;
 class NowPlayingLog;
 
 // Milliseconds on a clock that never goes back; tests set their own.
@@ -53,6 +53,7 @@ public:
     const RadioState& state() const { return m_state; }
     const QStringList& stationNames() const { return m_catalogue.names(); }
     int selectedRow() const { return m_selectedRow; }
+    PlayerState playerState() const;
     // Whether the player is at a stream: connecting, buffering, playing or about to connect
     // again; not once it has given up or was stopped.
     bool isPlaying() const;
@@ -121,7 +122,7 @@ signals:
     void urlChanged(const QString& url);
     void streamTitleChanged(const QString& title);
     void volumeChanged(int position);
-    void playingChanged(bool playing);
+    void playerStateChanged(PlayerState state);
     void timeTextChanged(const QString& text);
 
 private:

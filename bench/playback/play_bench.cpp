@@ -2,7 +2,7 @@
 // program does. With --trace it prints each new status text. With --commands it takes
 // "volume <0..100>", "stop" and "play" lines on its standard input, so that run.sh can tell
 // when the listener's actions are heard.
-#include "playback/gst_media_player.h"
+#include "playback/player_factory.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -13,7 +13,7 @@
 
 namespace {
 
-void runCommand(wavelark::GstMediaPlayer& player, const QByteArray& line)
+void runCommand(wavelark::MediaPlayer& player, const QByteArray& line)
 {
     const QList<QByteArray> words = line.simplified().split(' ');
     if (words.value(0) == "volume")
@@ -25,7 +25,7 @@ void runCommand(wavelark::GstMediaPlayer& player, const QByteArray& line)
 }
 
 // Runs each whole line that has come in; at the end of the input it stops listening.
-void readCommands(wavelark::GstMediaPlayer& player, QSocketNotifier& input, QByteArray& pending)
+void readCommands(wavelark::MediaPlayer& player, QSocketNotifier& input, QByteArray& pending)
 {
     char buffer[256];
     const ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
@@ -55,12 +55,12 @@ int main(int argc, char** argv)
     }
     const int seconds = arguments.value(1, QStringLiteral("60")).toInt();
 
-    wavelark::GstMediaPlayer player;
+    const std::unique_ptr<wavelark::MediaPlayer> player = wavelark::makeMediaPlayer();
     QElapsedTimer clock;
     clock.start();
     if (trace) {
         QObject::connect(
-            &player, &wavelark::MediaPlayer::statusChanged, [&](const QString& status) {
+            player.get(), &wavelark::MediaPlayer::statusChanged, [&](const QString& status) {
                 QTextStream(stdout) << clock.elapsed() << " ms  " << status << Qt::endl;
             });
     }
@@ -68,8 +68,8 @@ int main(int argc, char** argv)
     input.setEnabled(commands);
     QByteArray pending;
     QObject::connect(&input, &QSocketNotifier::activated,
-                     [&] { readCommands(player, input, pending); });
-    player.setUrl(arguments.first());
+                     [&] { readCommands(*player, input, pending); });
+    player->setUrl(arguments.first());
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     return app.exec();
 }

@@ -4,7 +4,7 @@
 // <executable path inside the program folder> <settings file>
 #include "app/program.h"
 #include "app/uwavelark.h"
-#include "playback/gst_media_player.h"
+#include "playback/player_factory.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -43,11 +43,11 @@ int main(int argc, char** argv)
         return 2;
     }
     QApplication application(argc, argv);
-    wavelark::GstMediaPlayer player;
+    const std::unique_ptr<wavelark::MediaPlayer> player = wavelark::makeMediaPlayer();
     const wavelark::ProgramContext context{
         QString::fromLocal8Bit(argv[1]),
         wavelark::SettingsLocation{QString::fromLocal8Bit(argv[2])}};
-    wavelark::Program program(context, player);
+    wavelark::Program program(context, *player);
     FirstPaint firstPaint;
     program.mainWindow().installEventFilter(&firstPaint);
     program.show();

@@ -167,7 +167,7 @@ TEST_F(NotifierTest, SendsForEveryCaller)
         {"tray Stop Radio", {}, [&] { radio.StopRadioClick(); }, {}},
         {"list update after Stop Radio", {}, listUpdate, {Cleared}},
         {"tune another", {}, tune(1), {announced("Rock")}},
-        {"the player gives up", {}, [&] { player.setActive(false); }, {}},
+        {"the player gives up", {}, [&] { player.setState(PlayerState::Failed); }, {}},
         {"list update after the player gave up", {}, listUpdate, {Cleared}},
         {"tune, setting in lower case", "true", tune(1), {Cleared}},
         {"list update, setting in upper case", "TRUE", listUpdate, {Cleared}},

@@ -300,7 +300,7 @@ TEST_F(MprisServiceTest, StatusFollowsThePlayerThatGivesUp)
     playerctl({"next"});
     EXPECT_EQ(playerctl({"status"}), "Playing");
     heardSinceLast();
-    player.setActive(false);
+    player.setState(PlayerState::Failed);
     settle();
     EXPECT_EQ(heardSinceLast(), QStringList{"Player: PlaybackStatus"});
     EXPECT_EQ(playerctl({"status"}), "Stopped");

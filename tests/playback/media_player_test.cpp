@@ -5,7 +5,9 @@
 #include "tests/playback/sound_fixtures.h"
 #include "tests/support/printers.h"
 
+#include <QSocketNotifier>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 #include <algorithm>
 #include <cctype>
@@ -15,6 +17,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/socket.h>
+#include <vector>
 
 namespace wavelark::test {
 namespace {
@@ -60,6 +64,75 @@ public:
 
 private:
     QTcpServer m_server;
+};
+
+// A station's server in trouble: it drops the first connection unanswered, then takes no more,
+// its queue of connections full, so that a new one waits as on a lost network; once it
+// recovers, it sends every request on to where the station plays.
+class TroubledServer
+{
+public:
+    explicit TroubledServer(const QString& target)
+        : m_redirect("HTTP/1.0 302 Found\r\nLocation: " + target.toUtf8() + "\r\n\r\n")
+    {
+        m_server.setListenBacklogSize(0);
+        m_server.listen(QHostAddress::LocalHost);
+        // Connections are taken here one at a time: Qt's own loop would take the filler too.
+        m_server.pauseAccepting();
+        m_notifier =
+            std::make_unique<QSocketNotifier>(m_server.socketDescriptor(), QSocketNotifier::Read);
+        QObject::connect(m_notifier.get(), &QSocketNotifier::activated,
+                         [this] { takeConnection(); });
+    }
+
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+    void recover()
+    {
+        m_recovered = true;
+        takeConnection(); // the filler, which leaves room for the next
+        m_notifier->setEnabled(true);
+    }
+
+private:
+    void takeConnection()
+    {
+        const int descriptor = accept4(int(m_server.socketDescriptor()), nullptr, nullptr,
+                                       SOCK_CLOEXEC | SOCK_NONBLOCK);
+        auto socket = std::make_unique<QTcpSocket>();
+        if (descriptor < 0 || !socket->setSocketDescriptor(descriptor))
+            return;
+        if (!m_recovered) {
+            socket->abort();
+            fillQueue();
+            return;
+        }
+        QTcpSocket& connection = *socket;
+        QObject::connect(&connection, &QTcpSocket::readyRead, [this, &connection] {
+            connection.readAll();
+            connection.write(m_redirect);
+            connection.disconnectFromHost();
+        });
+        m_connections.push_back(std::move(socket));
+    }
+
+    // One connection that nobody takes fills a queue of length 0; the kernel drops the next.
+    void fillQueue()
+    {
+        m_notifier->setEnabled(false);
+        m_filler.connectToHost(QHostAddress::LocalHost, m_server.serverPort());
+        m_filler.waitForConnected();
+    }
+
+    QByteArray m_redirect;
+    QTcpServer m_server;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+    QTcpSocket m_filler;
+    std::vector<std::unique_ptr<QTcpSocket>> m_connections;
+    bool m_recovered = false;
 };
 
 class PlayerTest : public testing::Test
@@ -452,6 +525,28 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"gopher://127.0.0.1/radio", "Cannot play: unsupported address"},
         FailureCase{"", "Cannot play: no address"}),
     [](const auto& info) { return testName(info.param.address); });
+
+// Start Radio (or MPRIS Play) while the player still asks the server why the last attempt
+// failed: the late answer to that question does not overwrite the status of the stream that
+// now plays.
+TEST_F(SoundTest, PlayWhileProbingAFailureKeepsPlaying)
+{
+    TroubledServer server(s_server->url(QStringLiteral("/tone.mp3")));
+    m_player.setUrl(server.url(QStringLiteral("/radio.mp3")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_player.isActive(); }, 10'000));
+    ASSERT_FALSE(m_player.status().startsWith(QStringLiteral("Cannot play")))
+        << "the probe has its answer already: " << m_player.status().toStdString();
+
+    server.recover();
+    StatusLog log(m_player);
+    m_player.play();
+    ASSERT_TRUE(waitForStatus(m_player, isPlaying)) << log.texts().join(" | ").toStdString();
+    // The probe has its answer within 5 s.
+    QTest::qWait(6000);
+    const QStringList texts = log.texts();
+    const auto since = std::find_if(texts.begin(), texts.end(), isPlaying);
+    EXPECT_TRUE(std::all_of(since, texts.end(), isPlaying)) << texts.join(" | ").toStdString();
+}
 
 // A silent entry of a playlist gives way to the next one well before GStreamer's own 15 s.
 TEST_F(SoundTest, SilentPlaylistEntryGivesWayToTheNextWithinSeconds)

@@ -1,6 +1,6 @@
+#include "playback/gst_failure.h"
 #include "playback/gst_setup.h"
 #include "playback/retry_backoff.h"
-#include "playback/stream_failure.h"
 #include "playback/volume_curve.h"
 
 #include <gtest/gtest.h>

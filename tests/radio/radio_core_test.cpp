@@ -35,7 +35,7 @@ public:
         connect(&radio, &RadioCore::statusChanged, this, record("status"));
         connect(&radio, &RadioCore::urlChanged, this, record("url"));
         connect(&radio, &RadioCore::volumeChanged, this, record("volume"));
-        connect(&radio, &RadioCore::playingChanged, this, record("playing"));
+        connect(&radio, &RadioCore::playerStateChanged, this, record("player"));
         connect(&radio, &RadioCore::timeTextChanged, this, record("time"));
     }
 
@@ -48,7 +48,12 @@ public:
 private:
     static QString text(const QString& value) { return value; }
     static QString text(int value) { return QString::number(value); }
-    static QString text(bool value) { return value ? "yes" : "no"; }
+    static QString text(PlayerState value)
+    {
+        return value == PlayerState::Connecting ? "connecting"
+               : value == PlayerState::Stopped  ? "stopped"
+                                                : "other";
+    }
     static QString text(const std::optional<QString>& value) { return value.value_or("-"); }
 
     RadioCore& m_radio;
@@ -83,7 +88,7 @@ TEST_F(RadioCoreTest, ListenerFollowsEveryChangeOnceAndDrivesTheRadio)
 
     listener.next();
     EXPECT_EQ(listener.heard, (QStringList{"row 0", "station Jazz", "announced Jazz",
-                                           "url http://high/Jazz", "playing yes"}));
+                                           "url http://high/Jazz", "player connecting"}));
     listener.heard.clear();
     radio.RadiostationsClick(0);
     EXPECT_EQ(listener.heard, QStringList{}) << "the same station again changes nothing";
@@ -102,7 +107,7 @@ TEST_F(RadioCoreTest, ListenerFollowsEveryChangeOnceAndDrivesTheRadio)
     listener.heard.clear();
     listener.stop();
     listener.stop();
-    EXPECT_EQ(listener.heard, (QStringList{"announced -", "playing no"}));
+    EXPECT_EQ(listener.heard, (QStringList{"announced -", "player stopped"}));
 
     listener.heard.clear();
     listener.louder();

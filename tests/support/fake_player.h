@@ -11,8 +11,8 @@
 namespace wavelark::test {
 
 // A player for unit tests of the radio and its window: it records what it is asked, in order,
-// tells of the status a test sets, and refuses the next call of an operation when told to. It is
-// active from a play (or a new address) to a stop, or until a test makes it give up.
+// tells of the status a test sets, and refuses the next call of an operation when told to. It
+// connects on a play (or a new address) and stops on a stop; a test moves it on from there.
 class FakePlayer final : public MediaPlayer
 {
 public:
@@ -34,11 +34,10 @@ public:
         m_failure = std::make_pair(operation, message);
     }
 
-    // False: the player gives up, as on an address where nothing answers.
-    void setActive(bool active)
+    void setState(PlayerState state)
     {
-        if (active != std::exchange(m_active, active))
-            emit activeChanged(active);
+        if (state != std::exchange(m_state, state))
+            emit stateChanged(state);
     }
 
     void setUrl(const QString& url) override
@@ -46,12 +45,12 @@ public:
         call(Operation::SetUrl, QStringLiteral("setUrl ") + url);
         if (url != std::exchange(m_url, url))
             emit urlChanged(url);
-        setActive(true);
+        setState(PlayerState::Connecting);
     }
     QString url() const override { return m_url; }
     QString status() const override { return m_status; }
     QString streamTitle() const override { return m_title; }
-    bool isActive() const override { return m_active; }
+    PlayerState state() const override { return m_state; }
     void setStreamTitle(const QString& title)
     {
         if (title != std::exchange(m_title, title))
@@ -60,12 +59,13 @@ public:
     void play() override
     {
         call(Operation::Play, QStringLiteral("play"));
-        setActive(true);
+        if (!isActive())
+            setState(PlayerState::Connecting);
     }
     void stop() override
     {
         call(Operation::Stop, QStringLiteral("stop"));
-        setActive(false);
+        setState(PlayerState::Stopped);
     }
     void setVolume(int volume) override
     {
@@ -87,7 +87,7 @@ private:
     QString m_url;
     QString m_status;
     QString m_title;
-    bool m_active = false;
+    PlayerState m_state = PlayerState::Idle;
     int m_volume = 50;
     std::optional<std::pair<Operation, QString>> m_failure;
 };
