@@ -15,8 +15,12 @@ constexpr const char* SinkQueueName = "aqueue";
 constexpr const char* QueueEmptyMessage = "wavelark-sink-queue-empty";
 constexpr const char* QueueFullMessage = "wavelark-sink-queue-full";
 constexpr int FillReportMs = 250;
-// How often the position is looked at until a started stream is heard.
+// How often the clock is looked at until a started stream is heard.
 constexpr int SoundWatchMs = 20;
+// The queue before the sink runs empty for a moment where a chained Ogg stream starts its next
+// song, while the sink still holds its second (SinkBufferUs): it is taken for a stall only if it
+// is still empty after half of that.
+constexpr int DryCheckMs = 500;
 
 // A radio needs no low latency, but a sink's default period is 10 ms, and the period is what
 // keeps a player awake: pulsesink's threads made most of playbin's wake-ups. So where the sink
@@ -107,6 +111,12 @@ PlaybinEngine::PlaybinEngine(Listener listener, RefillTarget::Scale refillScale)
                              nullptr);
     m_fillReport.setInterval(FillReportMs);
     QObject::connect(&m_fillReport, &QTimer::timeout, [this] { reportFill(); });
+    m_dryCheck.setSingleShot(true);
+    m_dryCheck.setInterval(DryCheckMs);
+    QObject::connect(&m_dryCheck, &QTimer::timeout, [this] {
+        if (m_stage == Stage::Playing)
+            armEmptyWatch();
+    });
     m_soundWatch.setInterval(SoundWatchMs);
     QObject::connect(&m_soundWatch, &QTimer::timeout, [this] { onSoundWatch(); });
     m_clock.start();
@@ -143,6 +153,7 @@ void PlaybinEngine::stop()
     m_queueWatch.store(QueueWatch::None);
     m_fillReport.stop();
     m_soundWatch.stop();
+    m_dryCheck.stop();
     m_sinkQueue = {};
     m_httpStatus = -1;
     const std::lock_guard lock(m_titleLock);
@@ -312,7 +323,7 @@ void PlaybinEngine::onQueueNews(GstMessage* message)
     if (!news)
         return;
     if (gst_structure_has_name(news, QueueEmptyMessage) && m_stage == Stage::Playing)
-        fill(m_refillTarget.afterUnderrun(std::chrono::milliseconds(m_clock.elapsed())));
+        m_dryCheck.start();
     else if (gst_structure_has_name(news, QueueFullMessage) && m_stage == Stage::Filling)
         endFill();
 }
@@ -332,6 +343,7 @@ void PlaybinEngine::fill(std::chrono::milliseconds target)
 {
     m_stage = Stage::Filling;
     m_soundWatch.stop();
+    m_dryCheck.stop();
     m_fillNs.store(std::chrono::nanoseconds(target).count());
     m_queueWatch.store(QueueWatch::Full);
     if (gst_element_set_state(m_playbin.get(), GST_STATE_PAUSED) == GST_STATE_CHANGE_NO_PREROLL) {
@@ -419,7 +431,7 @@ GstClockTime PlaybinEngine::runningTime() const
     return now >= base ? now - base : 0;
 }
 
-// The queue may have run dry while the sink was starting; it says so only when it does.
+// The queue says it ran empty only as it does: it may have done so while the sink was starting.
 void PlaybinEngine::armEmptyWatch()
 {
     m_queueWatch.store(QueueWatch::Empty);

@@ -101,6 +101,7 @@ private:
     GstElementRef m_sinkQueue;
     QTimer m_fillReport;
     QTimer m_soundWatch;
+    QTimer m_dryCheck;
     GstClockTime m_runningAtStart = GST_CLOCK_TIME_NONE;
     int m_httpStatus = -1;
     // The last title let through to the bus; streaming threads compare with it as they post.

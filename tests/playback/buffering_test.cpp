@@ -6,6 +6,8 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
+#include <cctype>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -86,12 +88,24 @@ protected:
 };
 std::unique_ptr<StreamServer> BufferingTest::s_server;
 
-class StartTest : public BufferingTest, public testing::WithParamInterface<const char*>
+struct StreamCase
+{
+    const char* path;
+    bool steady; // once playing, never buffering again
+};
+
+void PrintTo(const StreamCase& c, std::ostream* os)
+{
+    *os << c.path;
+}
+
+class StartTest : public BufferingTest, public testing::WithParamInterface<StreamCase>
 {
 };
 
-// Streams whose first sound comes slowly: FLAC at half its rate with no burst (its start runs
-// the queue dry at once), MP3 just in time with no burst, and live HLS.
+// Streams whose first sound comes slowly, at its pace: FLAC at half its rate with no burst (its
+// start runs the queue dry at once), MP3 just in time with no burst, and live HLS; and chained
+// Ogg Opus, whose songs change every four seconds.
 TEST_P(StartTest, NoSilenceUnderPlaying)
 {
     GstMediaPlayer player;
@@ -100,19 +114,28 @@ TEST_P(StartTest, NoSilenceUnderPlaying)
     QObject::connect(&player, &MediaPlayer::statusChanged, [&](const QString& status) {
         marks.push_back({recording.mark(), status});
     });
-    player.setUrl(s_server->url(QString::fromLatin1(GetParam())));
+    player.setUrl(s_server->url(QString::fromLatin1(GetParam().path)));
     ASSERT_TRUE(waitForStatus(player, isPlaying)) << timeline(marks);
-    QTest::qWait(5000);
+    QTest::qWait(9000);
     const auto levels = recording.stop();
     EXPECT_EQ(silencesUnderPlaying(marks, levels), "") << timeline(marks);
+    const auto playingSince = std::find_if(marks.begin(), marks.end(),
+                                           [](const Mark& mark) { return isPlaying(mark.status); });
+    const bool steady = std::all_of(playingSince, marks.end(),
+                                    [](const Mark& mark) { return isPlaying(mark.status); });
+    EXPECT_TRUE(steady || !GetParam().steady) << timeline(marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Streams, StartTest,
-                         testing::Values("/paced.flac?speed=0.5", "/paced.mp3", "/live.m3u8?start"),
+                         testing::Values(StreamCase{"/paced.flac?speed=0.5", false},
+                                         StreamCase{"/paced.mp3", true},
+                                         StreamCase{"/live.m3u8?start", true},
+                                         StreamCase{"/chained.opus?burst=2", true}),
                          [](const auto& info) {
-                             const std::string path = info.param;
-                             return path.substr(1, path.find_first_of(".?") - 1) +
-                                    std::to_string(info.index);
+                             std::string name;
+                             for (const char* c = info.param.path + 1; *c && *c != '?'; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
                          });
 
 // A link at half the stream's rate runs dry again and again; each refill gathers twice the

@@ -65,6 +65,7 @@ PACED_PIECE_SECONDS = 0.02
 CHAINED_SONG_SECONDS = 4
 HLS_SEGMENT_SECONDS = 2
 HLS_WINDOW = 3
+HLS_SECONDS = 60
 TONE = ["audiotestsrc", "wave=sine", "volume=0.5", "samplesperbuffer=4410", "!",
         "audio/x-raw,rate=44100,channels=2", "!", "audioconvert", "!", "audioresample", "!"]
 ENCODERS = {
@@ -95,15 +96,15 @@ def encode(encoder, seconds, freq=440):
 
 
 def hls_segments(seconds):
+    """hlssink2 hangs at the end now and then; the muxer's output cut by time does not."""
     with tempfile.TemporaryDirectory() as folder:
         subprocess.run(["gst-launch-1.0", "-q"] + TONE[:3] + [f"num-buffers={seconds * 10}"]
-                       + TONE[3:] + ["avenc_aac", "!", "aacparse", "!", "hlssink2",
-                                     f"target-duration={HLS_SEGMENT_SECONDS}", "max-files=0",
-                                     "playlist-length=0", f"location={folder}/%05d.ts",
-                                     f"playlist-location={folder}/all.m3u8"], check=True)
-        names = sorted(name for name in os.listdir(folder) if name.endswith(".ts"))
+                       + TONE[3:] + ["avenc_aac", "!", "aacparse", "!", "mpegtsmux", "alignment=7",
+                                     "!", "multifilesink", "next-file=max-duration",
+                                     f"max-file-duration={HLS_SEGMENT_SECONDS * 10**9}",
+                                     f"location={folder}/%05d.ts"], check=True)
         segments = []
-        for name in names:
+        for name in sorted(os.listdir(folder)):
             with open(os.path.join(folder, name), "rb") as f:
                 segments.append(f.read())
         return segments
@@ -129,7 +130,7 @@ class Recordings:
         if name == "chained":
             songs = [encode(ENCODERS["opus"], CHAINED_SONG_SECONDS, freq) for freq in (440, 660)]
             return b"".join(songs * (PACED_SECONDS // CHAINED_SONG_SECONDS // 2))
-        return hls_segments(PACED_SECONDS)
+        return hls_segments(HLS_SECONDS)
 
 
 class LiveState:
