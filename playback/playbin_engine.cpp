@@ -395,7 +395,8 @@ bool PlaybinEngine::findSinkQueue()
 // The pipeline plays, but the sink may take a while to start: a sound server waits until it
 // holds enough, and the sink's clock stands still until then. The stream is heard once that
 // clock has run for a period of the sink: the server hands the sound on a period at a time.
-// The pipeline's position would not do: a live HLS stream's jumps to the stream's own time.
+// The pipeline's position would not do: a live HLS stream's jumps to the stream's own time at
+// once.
 void PlaybinEngine::listenForSound()
 {
     m_runningAtStart = runningTime();
