@@ -3,6 +3,7 @@
 #include "playback/gst_failure.h"
 #include "playback/gst_setup.h"
 
+#include <algorithm>
 #include <cstring>
 #include <gst/audio/audio.h>
 
@@ -14,7 +15,13 @@ namespace {
 constexpr const char* SinkQueueName = "aqueue";
 constexpr const char* QueueEmptyMessage = "wavelark-sink-queue-empty";
 constexpr const char* QueueFullMessage = "wavelark-sink-queue-full";
-constexpr int RefillReportMs = 250;
+constexpr int FillReportMs = 250;
+// How often the clock is looked at until a started stream is heard.
+constexpr int SoundWatchMs = 20;
+// The queue before the sink runs empty for a moment where a chained Ogg stream starts its next
+// song, while the sink still holds its second (SinkBufferUs): it is taken for a stall only if it
+// is still empty after half of that.
+constexpr int DryCheckMs = 500;
 
 // A radio needs no low latency, but a sink's default period is 10 ms, and the period is what
 // keeps a player awake: pulsesink's threads made most of playbin's wake-ups. So where the sink
@@ -31,6 +38,9 @@ constexpr int RefillReportMs = 250;
 constexpr gint64 SinkBufferUs = 1'000'000;
 constexpr gint64 SinkPeriodUs = 200'000;
 constexpr gint64 DecodedChunkNs = 200 * GST_MSECOND;
+// Room in the sink's queue beyond the longest refill, for the piece that completes it: a
+// decoder's chunk, or an Ogg page of up to a second.
+constexpr guint64 MaxSoundChunkNs = GST_SECOND;
 
 GstElementRef makePlaybin()
 {
@@ -88,10 +98,11 @@ bool reachedEnd(GstElement* element)
 
 } // namespace
 
-PlaybinEngine::PlaybinEngine(Listener listener)
+PlaybinEngine::PlaybinEngine(Listener listener, RefillTarget::Scale refillScale)
     : m_listener(std::move(listener)), m_playbin(makePlaybin()),
       m_audioSink(makeElement("autoaudiosink")),
-      m_watch(busOf(m_playbin.get()), [this](GstMessage* message) { onMessage(message); })
+      m_watch(busOf(m_playbin.get()), [this](GstMessage* message) { onMessage(message); }),
+      m_refillTarget(refillScale), m_refillScale(refillScale)
 {
     // Our own sink, so that its choice of output can be checked (see audioSinkFellBack).
     g_object_set(m_playbin.get(), "audio-sink", m_audioSink.get(), nullptr);
@@ -99,8 +110,17 @@ PlaybinEngine::PlaybinEngine(Listener listener)
                      G_CALLBACK(&PlaybinEngine::onElementAdded), this);
     gst_bus_set_sync_handler(busOf(m_playbin.get()).get(), &PlaybinEngine::screenMessage, this,
                              nullptr);
-    m_refillReport.setInterval(RefillReportMs);
-    QObject::connect(&m_refillReport, &QTimer::timeout, [this] { reportRefill(); });
+    m_fillReport.setInterval(FillReportMs);
+    QObject::connect(&m_fillReport, &QTimer::timeout, [this] { reportFill(); });
+    m_dryCheck.setSingleShot(true);
+    m_dryCheck.setInterval(DryCheckMs);
+    QObject::connect(&m_dryCheck, &QTimer::timeout, [this] {
+        if (m_stage == Stage::Playing)
+            armEmptyWatch();
+    });
+    m_soundWatch.setInterval(SoundWatchMs);
+    QObject::connect(&m_soundWatch, &QTimer::timeout, [this] { onSoundWatch(); });
+    m_clock.start();
 }
 
 PlaybinEngine::~PlaybinEngine()
@@ -115,16 +135,19 @@ bool PlaybinEngine::canOpen(const QUrl& url) const
     return !scheme.isEmpty() && gst_uri_protocol_is_supported(GST_URI_SRC, scheme.constData());
 }
 
+// A new address is another link: what was learnt of the last one's pace does not hold for it.
 void PlaybinEngine::start(const QUrl& url)
 {
     stop();
     m_active = true;
+    if (url != std::exchange(m_url, url))
+        m_refillTarget = RefillTarget(m_refillScale);
     const QByteArray uri = url.toEncoded();
     g_object_set(m_playbin.get(), "uri", uri.constData(), nullptr);
     // playbin does not carry the gain over a pipeline restart: a stream started after a stop
     // played at full gain. So every stream is given it again.
     applyLoudness();
-    gst_element_set_state(m_playbin.get(), GST_STATE_PLAYING);
+    fill(m_refillTarget.first());
 }
 
 // Going to NULL also flushes the bus, so nothing of the old stream is reported afterwards.
@@ -132,10 +155,13 @@ void PlaybinEngine::stop()
 {
     gst_element_set_state(m_playbin.get(), GST_STATE_NULL);
     m_active = false;
+    m_stage = Stage::Idle;
+    m_heard = false;
     m_queueWatch.store(QueueWatch::None);
-    m_refillReport.stop();
+    m_fillReport.stop();
+    m_soundWatch.stop();
+    m_dryCheck.stop();
     m_sinkQueue = {};
-    m_playing = false;
     m_httpStatus = -1;
     const std::lock_guard lock(m_titleLock);
     m_postedTitle.clear();
@@ -215,25 +241,28 @@ void PlaybinEngine::onStateChanged(GstMessage* message)
     if (source == GST_OBJECT(m_audioSink.get()) && newState == GST_STATE_READY &&
         audioSinkFellBack())
         finish(EngineEvent::failed({StreamFailure::Kind::NoAudioOutput}));
-    else if (source == GST_OBJECT(m_playbin.get()) && newState == GST_STATE_PLAYING) {
-        m_playing = true;
-        m_queueWatch.store(QueueWatch::Empty);
-        m_listener(EngineEvent::playing());
-    }
+    else if (source == GST_OBJECT(m_playbin.get()) && newState == GST_STATE_PLAYING &&
+             m_stage == Stage::Starting)
+        listenForSound();
+    else if (source == GST_OBJECT(m_playbin.get()) && newState == GST_STATE_PAUSED &&
+             m_stage == Stage::Filling &&
+             gst_element_get_state(m_playbin.get(), nullptr, nullptr, 0) ==
+                 GST_STATE_CHANGE_NO_PREROLL)
+        endFill(); // a live source gives nothing until it plays
 }
 
 // GStreamer's documentation asks to pause below 100 % buffering and play again at 100 %. In
 // practice, a slow stream (a 24 kb/s Ogg) paused that way for a few seconds came back to
 // PLAYING with pulsesink stuck and silent, here as with gst-launch-1.0; radio also glitches
 // with the pausing. And the percentage is that of the network queue, which says little of the
-// sound: playsink's queue behind it holds another second. So the pipeline plays as soon as it
-// can, the percentage only feeds the status until the stream first plays, and the pipeline
-// pauses only once the sound itself has run out (see refill).
+// sound: playsink's queue behind it holds the sound itself. So the pipeline waits for that
+// queue instead (see fill), and the network's percentage only feeds the status until the queue
+// is there to be measured.
 void PlaybinEngine::onBuffering(GstMessage* message)
 {
     int percent = 100;
     gst_message_parse_buffering(message, &percent);
-    if (percent < 100 && !m_playing)
+    if (percent < 100 && m_stage == Stage::Filling && !m_sinkQueue)
         m_listener(EngineEvent::buffering(percent));
 }
 
@@ -251,12 +280,18 @@ void PlaybinEngine::onElementAdded(GstBin*, GstBin*, GstElement* element, gpoint
 }
 
 // playsink builds its queue when the first stream starts and keeps it for the later ones, and
-// makes it silent; these two signals are all this needs of it.
+// makes it silent. It is to hold what the longest refill gathers, counted in time alone.
 void PlaybinEngine::watchSinkQueue(GstElement* queue, gpointer self)
 {
-    g_object_set(queue, "silent", FALSE, nullptr);
+    auto* engine = static_cast<PlaybinEngine*>(self);
+    const guint64 most = std::chrono::nanoseconds(engine->m_refillScale.most).count();
+    g_object_set(queue, "silent", FALSE, "max-size-time", most + MaxSoundChunkNs,
+                 "max-size-buffers", 0, "max-size-bytes", 0, nullptr);
     g_signal_connect(queue, "underrun", G_CALLBACK(&PlaybinEngine::onSinkQueueEmpty), self);
-    g_signal_connect(queue, "overrun", G_CALLBACK(&PlaybinEngine::onSinkQueueFull), self);
+    GstPad* input = gst_element_get_static_pad(queue, "sink");
+    gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_BUFFER, &PlaybinEngine::onSinkQueueInput, self,
+                      nullptr);
+    gst_object_unref(input);
 }
 
 // Runs on a streaming thread, whenever the queue runs empty: only what was asked for is posted,
@@ -269,64 +304,152 @@ void PlaybinEngine::onSinkQueueEmpty(GstElement* queue, gpointer self)
         postNews(queue, QueueEmptyMessage);
 }
 
-// Runs on a streaming thread, whenever the full queue holds data back; as above.
-void PlaybinEngine::onSinkQueueFull(GstElement* queue, gpointer self)
+// Runs on a streaming thread, for every piece of sound that enters the queue: the queue is full
+// once what it holds and this piece reach the target. Counted in time as the pieces come, so the
+// end of a refill does not wait for the queue's own limit to hold back one more.
+GstPadProbeReturn PlaybinEngine::onSinkQueueInput(GstPad* pad, GstPadProbeInfo* info, gpointer self)
 {
     auto* engine = static_cast<PlaybinEngine*>(self);
+    if (engine->m_queueWatch.load() != QueueWatch::Full)
+        return GST_PAD_PROBE_OK;
+    GstElement* queue = GST_PAD_PARENT(pad);
+    guint64 level = 0;
+    g_object_get(queue, "current-level-time", &level, nullptr);
+    const GstBuffer* piece = GST_PAD_PROBE_INFO_BUFFER(info);
+    const guint64 length = GST_BUFFER_DURATION_IS_VALID(piece) ? GST_BUFFER_DURATION(piece) : 0;
     QueueWatch expected = QueueWatch::Full;
-    if (engine->m_queueWatch.compare_exchange_strong(expected, QueueWatch::None))
+    if (level + length >= engine->m_fillNs.load() &&
+        engine->m_queueWatch.compare_exchange_strong(expected, QueueWatch::None))
         postNews(queue, QueueFullMessage);
+    return GST_PAD_PROBE_OK;
 }
 
 void PlaybinEngine::onQueueNews(GstMessage* message)
 {
     const GstStructure* news = gst_message_get_structure(message);
-    if (!m_playing || !news)
+    if (!news)
         return;
-    if (gst_structure_has_name(news, QueueEmptyMessage))
-        refill(GST_ELEMENT(GST_MESSAGE_SRC(message)));
-    else if (gst_structure_has_name(news, QueueFullMessage))
-        endRefill();
+    if (gst_structure_has_name(news, QueueEmptyMessage) && m_stage == Stage::Playing)
+        m_dryCheck.start();
+    else if (gst_structure_has_name(news, QueueFullMessage) && m_stage == Stage::Filling)
+        endFill();
 }
 
-// The queue in front of the sink ran empty while playing: the network has not kept up, and the
-// sink is left with what it holds itself (see SinkBufferUs). A sink that is slow to take data (a
-// new null sink holds its first data back for about a second while its clock runs on) fills this
-// queue instead, so it is not taken for a stall; comparing the clock with the sink's data did.
+// The stream gathers sound paused: at its start, and whenever the queue in front of the sink
+// ran empty while playing, as the network has not kept up.
+// Played at once, a stream has only what the server's first burst gave; a slow link ran the
+// queue dry at once, and the pause that followed, before the sink had played anything, cost a
+// second silence as long as the pause once the sound had started: the sink had counted the
+// pause as played and skipped that much of what came after.
 // Playing on through a stall is silence for good: the clock runs on, the data that comes back
 // is late for it, and the sink drops all of it. Paused, the clock waits and the queue fills;
-// the stream goes on where it stopped with a second in hand, about a second after the data
-// returns (measured). Started at once, a stream has only what the server's first burst gave.
-void PlaybinEngine::refill(GstElement* sinkQueue)
+// the stream goes on where it stopped. A sink that is slow to take data (a new null sink holds
+// its first data back for about a second while its clock runs on) fills this queue instead, so
+// it is not taken for a stall; comparing the clock with the sink's data did.
+void PlaybinEngine::fill(std::chrono::milliseconds target)
 {
-    m_sinkQueue = GstElementRef(sinkQueue, RefMode::AddRef);
+    m_stage = Stage::Filling;
+    m_soundWatch.stop();
+    m_dryCheck.stop();
+    m_fillNs.store(std::chrono::nanoseconds(target).count());
     m_queueWatch.store(QueueWatch::Full);
-    gst_element_set_state(m_playbin.get(), GST_STATE_PAUSED);
-    m_listener(EngineEvent::buffering(0));
-    m_refillReport.start();
+    if (gst_element_set_state(m_playbin.get(), GST_STATE_PAUSED) == GST_STATE_CHANGE_NO_PREROLL) {
+        endFill();
+        return;
+    }
+    if (m_heard)
+        m_listener(EngineEvent::buffering(0));
+    m_fillReport.start();
 }
 
-void PlaybinEngine::endRefill()
+void PlaybinEngine::endFill()
 {
+    m_stage = Stage::Starting;
     m_queueWatch.store(QueueWatch::None);
-    m_refillReport.stop();
-    m_sinkQueue = {};
+    m_fillReport.stop();
     gst_element_set_state(m_playbin.get(), GST_STATE_PLAYING);
 }
 
-// A connection closed during the refill never fills the queue, and a paused sink keeps the
-// stream's end to itself: the end is told here, and the policy reconnects.
-void PlaybinEngine::reportRefill()
+// A connection closed while filling never fills the queue, and a paused sink keeps the
+// stream's end to itself: the end is told here, and the policy reconnects. A stream that ends
+// before it was ever heard plays what it has.
+void PlaybinEngine::reportFill()
 {
+    if (!m_sinkQueue && !findSinkQueue())
+        return;
     if (reachedEnd(m_sinkQueue.get())) {
-        finish(EngineEvent::ended());
+        if (m_heard)
+            finish(EngineEvent::ended());
+        else
+            endFill();
         return;
     }
     guint64 level = 0;
-    guint64 size = 0;
-    g_object_get(m_sinkQueue.get(), "current-level-time", &level, "max-size-time", &size, nullptr);
-    if (size > 0 && level < size)
-        m_listener(EngineEvent::buffering(static_cast<int>(level * 100 / size)));
+    g_object_get(m_sinkQueue.get(), "current-level-time", &level, nullptr);
+    const guint64 target = m_fillNs.load();
+    if (target > 0)
+        m_listener(
+            EngineEvent::buffering(static_cast<int>(std::min(level * 100 / target, guint64(99)))));
+}
+
+bool PlaybinEngine::findSinkQueue()
+{
+    m_sinkQueue =
+        GstElementRef(gst_bin_get_by_name(GST_BIN(m_playbin.get()), SinkQueueName), RefMode::Adopt);
+    return static_cast<bool>(m_sinkQueue);
+}
+
+// The pipeline plays, but the sink may take a while to start: a sound server waits until it
+// holds enough, and the sink's clock stands still until then. The stream is heard once that
+// clock has run for a period of the sink: the server hands the sound on a period at a time.
+// The pipeline's position would not do: a live HLS stream's jumps to the stream's own time at
+// once.
+void PlaybinEngine::listenForSound()
+{
+    m_runningAtStart = runningTime();
+    m_soundWatch.start();
+}
+
+void PlaybinEngine::onSoundWatch()
+{
+    const GstClockTime running = runningTime();
+    if (!GST_CLOCK_TIME_IS_VALID(running))
+        return;
+    if (!GST_CLOCK_TIME_IS_VALID(m_runningAtStart)) {
+        m_runningAtStart = running;
+        return;
+    }
+    if (running < m_runningAtStart + SinkPeriodUs * GST_USECOND)
+        return;
+    m_soundWatch.stop();
+    m_stage = Stage::Playing;
+    m_heard = true;
+    armEmptyWatch();
+    m_listener(EngineEvent::playing());
+}
+
+GstClockTime PlaybinEngine::runningTime() const
+{
+    GstClock* clock = gst_element_get_clock(m_playbin.get());
+    if (!clock)
+        return GST_CLOCK_TIME_NONE;
+    const GstClockTime now = gst_clock_get_time(clock);
+    gst_object_unref(clock);
+    const GstClockTime base = gst_element_get_base_time(m_playbin.get());
+    return now >= base ? now - base : 0;
+}
+
+// The queue says it ran empty only as it does: it may have done so while the sink was starting.
+void PlaybinEngine::armEmptyWatch()
+{
+    m_queueWatch.store(QueueWatch::Empty);
+    if (!m_sinkQueue && !findSinkQueue())
+        return;
+    guint64 level = 0;
+    g_object_get(m_sinkQueue.get(), "current-level-time", &level, nullptr);
+    QueueWatch expected = QueueWatch::Empty;
+    if (level == 0 && m_queueWatch.compare_exchange_strong(expected, QueueWatch::None))
+        fill(m_refillTarget.afterUnderrun(std::chrono::milliseconds(m_clock.elapsed())));
 }
 
 // Only a title that differs from the last one gets this far (see screenMessage).

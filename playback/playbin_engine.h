@@ -3,7 +3,9 @@
 #include "playback/bus_watch.h"
 #include "playback/gst_handles.h"
 #include "playback/player_parts.h"
+#include "playback/refill_target.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -20,7 +22,7 @@ class PlaybinEngine final : public StreamEngine
 public:
     using Listener = std::function<void(const EngineEvent&)>;
 
-    explicit PlaybinEngine(Listener listener);
+    explicit PlaybinEngine(Listener listener, RefillTarget::Scale refillScale = {});
     ~PlaybinEngine() override;
     PlaybinEngine(const PlaybinEngine&) = delete;
     PlaybinEngine& operator=(const PlaybinEngine&) = delete;
@@ -31,6 +33,10 @@ public:
     void setLoudness(double gain) override;
 
 private:
+    // Where a stream is: gathering sound paused (at the start and after running dry), playing
+    // but not yet heard, or heard.
+    enum class Stage { Idle, Filling, Starting, Playing };
+
     static GstBusSyncReply screenMessage(GstBus* bus, GstMessage* message, gpointer self);
     bool isNewTitle(GstMessage* tagMessage);
     void onMessage(GstMessage* message);
@@ -41,11 +47,16 @@ private:
     static void onElementAdded(GstBin* bin, GstBin* parent, GstElement* element, gpointer self);
     static void watchSinkQueue(GstElement* queue, gpointer self);
     static void onSinkQueueEmpty(GstElement* queue, gpointer self);
-    static void onSinkQueueFull(GstElement* queue, gpointer self);
+    static GstPadProbeReturn onSinkQueueInput(GstPad* pad, GstPadProbeInfo* info, gpointer self);
     void onQueueNews(GstMessage* message);
-    void refill(GstElement* sinkQueue);
-    void endRefill();
-    void reportRefill();
+    void fill(std::chrono::milliseconds target);
+    void endFill();
+    void reportFill();
+    void listenForSound();
+    void onSoundWatch();
+    GstClockTime runningTime() const;
+    void armEmptyWatch();
+    bool findSinkQueue();
     void finish(const EngineEvent& event);
     void applyLoudness();
     bool audioSinkFellBack() const;
@@ -56,12 +67,22 @@ private:
     BusWatch m_watch;
     double m_gain = 1.0;
     bool m_active = false;
-    bool m_playing = false;
-    // What the streaming threads are to report of the queue before the sink.
+    Stage m_stage = Stage::Idle;
+    bool m_heard = false; // the stream has been heard since it started
+    QUrl m_url;
+    RefillTarget m_refillTarget;
+    RefillTarget::Scale m_refillScale;
+    QElapsedTimer m_clock;
+    // What the streaming threads are to report of the queue before the sink, and how much
+    // sound makes it full.
     enum class QueueWatch { None, Empty, Full };
     std::atomic<QueueWatch> m_queueWatch = QueueWatch::None;
-    GstElementRef m_sinkQueue; // while refilling
-    QTimer m_refillReport;
+    std::atomic<guint64> m_fillNs = 0;
+    GstElementRef m_sinkQueue;
+    QTimer m_fillReport;
+    QTimer m_soundWatch;
+    QTimer m_dryCheck;
+    GstClockTime m_runningAtStart = GST_CLOCK_TIME_NONE;
     int m_httpStatus = -1;
     // The last title let through to the bus; streaming threads compare with it as they post.
     std::mutex m_titleLock;

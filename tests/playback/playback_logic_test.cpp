@@ -1,5 +1,6 @@
 #include "playback/gst_failure.h"
 #include "playback/gst_setup.h"
+#include "playback/refill_target.h"
 #include "playback/retry_backoff.h"
 #include "playback/volume_curve.h"
 
@@ -15,6 +16,20 @@ TEST(RetryBackoffTest, GrowsBySecondUpToCap)
     for (int attempt = 1; attempt <= 12; ++attempt)
         delays.push_back(retryDelaySeconds(attempt));
     EXPECT_EQ(delays, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10}));
+}
+
+// Underruns at the given seconds, and what each refill gathers: twice the last up to the most,
+// halved again for each clean stretch of three minutes since the last underrun.
+TEST(RefillTargetTest, GrowsWithUnderrunsAndShrinksAfterCleanStretches)
+{
+    using namespace std::chrono;
+    const std::pair<int, int> cases[] = {{0, 1000},    {20, 2000},   {60, 4000},  {140, 8000},
+                                         {300, 10000}, {310, 10000}, {500, 8000}, {880, 4000},
+                                         {890, 8000},  {2000, 1000}};
+    RefillTarget target;
+    EXPECT_EQ(target.first(), milliseconds(1000));
+    for (const auto& [second, expected] : cases)
+        EXPECT_EQ(target.afterUnderrun(seconds(second)), milliseconds(expected)) << second;
 }
 
 TEST(VolumeCurveTest, IsCubic)

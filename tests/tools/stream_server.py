@@ -24,6 +24,19 @@ With --tls it serves HTTPS with a self-signed certificate made at start, which n
                   in real time; each query text is a station of its own
   /stall.mp3?<s>&close   the same, but the connections open then are closed once the <s> s are up
   /not-audio.txt  plain text
+
+Paced stations send a recording of their format in small pieces at a fraction of its real rate,
+as a link too slow (or just fast enough) for it would deliver it; made on first request, each
+long enough for any test, ended when it has been sent:
+  /paced.<format>?speed=<fraction>&burst=<s>   format mp3, flac or opus (Ogg, one-second pages);
+                  speed 1 is real time (the default); burst is the seconds of sound sent at once
+                  first (default 0)
+  /chained.opus?speed=..&burst=..   Ogg Opus chained from songs of CHAINED_SONG_SECONDS, as a
+                  station that starts a new logical stream with every song
+  /live.m3u8?<id> a live HLS playlist of AAC segments of HLS_SEGMENT_SECONDS: the last
+                  HLS_WINDOW published, as by a station on the air for that long at the first
+                  request for <id>, which publishes another one every HLS_SEGMENT_SECONDS;
+                  /hls/<n>.ts  a segment
 """
 import argparse
 import os
@@ -46,6 +59,21 @@ TITLE_BLOCKS = 2
 DROP_AFTER = 2.0
 STALL_AFTER = 3.0
 STALL_BURST_BYTES = MP3_BYTES_PER_SECOND
+PACED_SECONDS = 120
+# Pieces of this much sound: finer than any format's frame, so the pace is even.
+PACED_PIECE_SECONDS = 0.02
+CHAINED_SONG_SECONDS = 4
+HLS_SEGMENT_SECONDS = 2
+HLS_WINDOW = 3
+HLS_SECONDS = 60
+TONE = ["audiotestsrc", "wave=sine", "volume=0.5", "samplesperbuffer=4410", "!",
+        "audio/x-raw,rate=44100,channels=2", "!", "audioconvert", "!", "audioresample", "!"]
+ENCODERS = {
+    "mp3": ["lamemp3enc", "target=bitrate", "bitrate=128", "cbr=true"],
+    "flac": ["flacenc"],
+    # Icecast sources commonly cut their pages about a second apart.
+    "opus": ["opusenc", "!", "oggmux", "max-delay=1000000000", "max-page-delay=1000000000"],
+}
 
 
 def make_mp3(seconds):
@@ -59,6 +87,62 @@ def make_mp3(seconds):
              "filesink", f"location={path}"], check=True)
         with open(path, "rb") as f:
             return f.read()
+
+
+def encode(encoder, seconds, freq=440):
+    return subprocess.run(
+        ["gst-launch-1.0", "-q"] + TONE[:3] + [f"freq={freq}", f"num-buffers={seconds * 10}"]
+        + TONE[3:] + encoder + ["!", "fdsink", "fd=1"], check=True, stdout=subprocess.PIPE).stdout
+
+
+def hls_segments(seconds):
+    """hlssink2 hangs at the end now and then; the muxer's output cut by time does not."""
+    with tempfile.TemporaryDirectory() as folder:
+        subprocess.run(["gst-launch-1.0", "-q"] + TONE[:3] + [f"num-buffers={seconds * 10}"]
+                       + TONE[3:] + ["avenc_aac", "!", "aacparse", "!", "mpegtsmux", "alignment=7",
+                                     "!", "multifilesink", "next-file=max-duration",
+                                     f"max-file-duration={HLS_SEGMENT_SECONDS * 10**9}",
+                                     f"location={folder}/%05d.ts"], check=True)
+        segments = []
+        for name in sorted(os.listdir(folder)):
+            with open(os.path.join(folder, name), "rb") as f:
+                segments.append(f.read())
+        return segments
+
+
+class Recordings:
+    """The paced stations' recordings, each made on its first request and kept."""
+
+    def __init__(self):
+        self.lock = threading.Lock()
+        self.made = {}
+
+    def get(self, name):
+        with self.lock:
+            if name not in self.made:
+                self.made[name] = self.make(name)
+            return self.made[name]
+
+    @staticmethod
+    def make(name):
+        if name in ENCODERS:
+            return encode(ENCODERS[name], PACED_SECONDS)
+        if name == "chained":
+            songs = [encode(ENCODERS["opus"], CHAINED_SONG_SECONDS, freq) for freq in (440, 660)]
+            return b"".join(songs * (PACED_SECONDS // CHAINED_SONG_SECONDS // 2))
+        return hls_segments(HLS_SECONDS)
+
+
+class LiveState:
+    """The HLS stations: each one's first segment is published at its first request."""
+
+    lock = threading.Lock()
+    starts = {}  # by station: the monotonic time of its first request
+
+    @classmethod
+    def start(cls, station):
+        with cls.lock:
+            return cls.starts.setdefault(station, time.monotonic())
 
 
 def icy_block(title):
@@ -149,8 +233,16 @@ class Handler(BaseHTTPRequestHandler):
             "/stall.mp3": lambda: self.stream_mp3(
                 None, StallState.window(query), STALL_BURST_BYTES, query.endswith("&close")),
             "/not-audio.txt": lambda: self.send_text("text/plain", "This is not a stream.\n"),
+            "/chained.opus": lambda: self.stream_paced("chained", "audio/ogg", query),
+            "/live.m3u8": lambda: self.send_text("application/vnd.apple.mpegurl",
+                                                 self.live_playlist(query)),
         }
         route = routes.get(path)
+        paced = {"/paced.mp3": "audio/mpeg", "/paced.flac": "audio/flac", "/paced.opus": "audio/ogg"}
+        if path in paced:
+            route = lambda: self.stream_paced(path[len("/paced."):], paced[path], query)
+        elif path.startswith("/hls/"):
+            route = lambda: self.send_segment(path)
         if route is None:
             self.send_error(404)
             return
@@ -213,6 +305,46 @@ class Handler(BaseHTTPRequestHandler):
             sent += chunk
             block += 1
 
+    def stream_paced(self, name, content_type, query):
+        options = urllib.parse.parse_qs(query)
+        speed = float(options.get("speed", ["1"])[0])
+        burst = float(options.get("burst", ["0"])[0])
+        data = self.server.recordings.get(name)
+        self.send_response(200)
+        self.send_header("Content-Type", content_type)
+        self.end_headers()
+        bytes_per_second = len(data) / PACED_SECONDS
+        piece = max(1, int(bytes_per_second * PACED_PIECE_SECONDS))
+        start = time.monotonic()
+        for offset in range(0, len(data), piece):
+            delay = (offset / bytes_per_second - burst) / speed - (time.monotonic() - start)
+            if delay > 0:
+                time.sleep(delay)
+            self.wfile.write(data[offset:offset + piece])
+
+    def live_playlist(self, station):
+        on_air = time.monotonic() - LiveState.start(station)
+        published = HLS_WINDOW + int(on_air / HLS_SEGMENT_SECONDS)
+        first = max(0, published - HLS_WINDOW)
+        segments = self.server.recordings.get("hls")
+        lines = ["#EXTM3U", "#EXT-X-VERSION:3", f"#EXT-X-TARGETDURATION:{HLS_SEGMENT_SECONDS}",
+                 f"#EXT-X-MEDIA-SEQUENCE:{first}"]
+        for n in range(first, min(published, len(segments))):
+            lines += [f"#EXTINF:{HLS_SEGMENT_SECONDS}.0,", f"{self.base()}/hls/{n}.ts"]
+        return "\n".join(lines) + "\n"
+
+    def send_segment(self, path):
+        segments = self.server.recordings.get("hls")
+        n = path[len("/hls/"):-len(".ts")]
+        if not n.isdigit() or int(n) >= len(segments):
+            self.send_error(404)
+            return
+        self.send_response(200)
+        self.send_header("Content-Type", "video/mp2t")
+        self.send_header("Content-Length", str(len(segments[int(n)])))
+        self.end_headers()
+        self.wfile.write(segments[int(n)])
+
     def stream_ogg(self):
         self.send_response(200)
         self.send_header("Content-Type", "application/ogg")
@@ -271,6 +403,7 @@ def main():
         server.socket = self_signed_context().wrap_socket(server.socket, server_side=True)
     server.daemon_threads = True
     server.mp3 = make_mp3(10)
+    server.recordings = Recordings()
     threading.Thread(target=exit_when_parent_goes, daemon=True).start()
     print(f"PORT {server.server_address[1]}", flush=True)
     server.serve_forever()
