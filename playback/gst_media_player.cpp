@@ -1,10 +1,11 @@
 #include "playback/gst_media_player.h"
 
 #include "platform/error.h"
-#include "playback/playlist_parser.h"
 #include "playback/retry_backoff.h"
 #include "playback/status_text.h"
 #include "playback/volume_curve.h"
+#include "playlists/playlist_parser.h"
+#include "playlists/stream_address.h"
 
 #include <utility>
 
@@ -23,19 +24,6 @@ bool isSupportedScheme(const QUrl& url)
 {
     const QByteArray scheme = url.scheme().toLatin1();
     return !scheme.isEmpty() && gst_uri_protocol_is_supported(GST_URI_SRC, scheme.constData());
-}
-
-// What real stations publish in their playlists: HTTP (with SHOUTcast's icy aliases), Windows
-// Media and RTSP/RTMP servers. Other schemes reach this machine itself: its files, devices, or
-// a socket listening on every interface (udp://).
-bool isNetworkStream(const QUrl& url)
-{
-    static const QStringList schemes = {
-        QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("icy"),
-        QStringLiteral("icyx"), QStringLiteral("mms"),   QStringLiteral("mmsh"),
-        QStringLiteral("rtsp"), QStringLiteral("rtmp"),
-    };
-    return schemes.contains(url.scheme().toLower());
 }
 
 } // namespace
