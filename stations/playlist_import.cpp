@@ -5,6 +5,7 @@
 #include "platform/local_file.h"
 #include "playlists/stream_address.h"
 #include "stations/station_file.h"
+#include "stations/station_folder.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -61,7 +62,9 @@ QString addressName(const QUrl& address)
 
 QByteArray stationPath(const QString& folder, const QString& name)
 {
-    return QFile::encodeName(folder + name + StationExtension);
+    const std::optional<QString> fileName = stationFileName(name);
+    Q_ASSERT(fileName); // the name has lost what a file name cannot hold
+    return QFile::encodeName(folder + *fileName);
 }
 
 // Cut at the end of the name, never inside a character, so that the file name with the suffix
@@ -88,11 +91,7 @@ QString distinctName(const QString& name, QSet<QString>& taken)
 
 bool isPlaylistFileName(const QString& fileName)
 {
-    static const QStringList suffixes = {
-        QStringLiteral("pls"),  QStringLiteral("m3u"), QStringLiteral("m3u8"),
-        QStringLiteral("xspf"), QStringLiteral("asx"),
-    };
-    return suffixes.contains(QFileInfo(fileName).suffix().toLower());
+    return PlaylistSuffixes.contains(QFileInfo(fileName).suffix().toLower());
 }
 
 QString stationNameFor(const PlaylistEntry& entry)

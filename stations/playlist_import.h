@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 
 namespace wavelark {
@@ -25,7 +26,11 @@ struct ImportPlan
     int leftOut = 0; // entries whose address no station may have
 };
 
-// Whether a file name says it is a playlist of the kinds players export station lists in.
+// The kinds of playlist that players export station lists in, by file name suffix.
+inline const QStringList PlaylistSuffixes = {
+    QStringLiteral("pls"),  QStringLiteral("m3u"), QStringLiteral("m3u8"),
+    QStringLiteral("xspf"), QStringLiteral("asx"),
+};
 bool isPlaylistFileName(const QString& fileName);
 
 // A station's name from the entry's title, else from its address, as a station file's name can

@@ -3,13 +3,18 @@
 #include "platform/handler_guard.h"
 #include "platform/ui/window_style.h"
 #include "stations/find_file.h"
+#include "stations/import_dialog.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_folder.h"
 #include "stations/station_list.h"
 #include "ui_unewedit.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QUrl>
 
 namespace wavelark {
 
@@ -18,6 +23,24 @@ namespace {
 // What New writes; the user finds the row and fills it in.
 const Station NewStation{QStringLiteral("Click Here!"), QStringLiteral("http://"),
                          QStringLiteral("http://")};
+
+// Writing a thousand stations takes seconds, each file safely on disk before the next.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QString playlistFilter()
+{
+    QStringList patterns;
+    for (const QString& suffix : PlaylistSuffixes)
+        patterns.append(QStringLiteral("*.") + suffix);
+    return QStringLiteral("Playlists (%1);;All files (*)").arg(patterns.join(u' '));
+}
 
 } // namespace
 
@@ -47,6 +70,7 @@ void TNewEdit::connectButtons()
     onClick(ui->Button1, &TNewEdit::Button1Click);
     onClick(ui->Button2, &TNewEdit::Button2Click);
     onClick(ui->Button3, &TNewEdit::Button3Click);
+    onClick(ui->Import, &TNewEdit::ImportClick);
 }
 
 void TNewEdit::keyPressEvent(QKeyEvent* event)
@@ -132,6 +156,43 @@ void TNewEdit::Button3Click()
 {
     emit listUpdateRequested();
     accept();
+}
+
+void TNewEdit::ImportClick()
+{
+    const QString playlistFile = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Import Stations"), QString(), playlistFilter());
+    if (!playlistFile.isEmpty())
+        importPlaylist(playlistFile);
+}
+
+// The folder is rescanned and the main list updated even when a write was refused: the
+// stations written before it are there.
+void TNewEdit::importPlaylist(const QString& playlistFile)
+{
+    const ImportPlan plan = planImport(playlistFile, AppPath);
+    ImportDialog confirm(plan, isVisible() ? this : parentWidget());
+    if (confirm.exec() != QDialog::Accepted)
+        return;
+    {
+        const WaitCursor waiting;
+        runGuarded([&] { writeImport(plan, AppPath, confirm.replacesExisting()); });
+    }
+    Button4Click();
+    emit listUpdateRequested();
+}
+
+void TNewEdit::showNewStation(const QUrl& address)
+{
+    Button9Click();
+    const QByteArray newFile = QFile::encodeName(AppPath + *stationFileName(NewStation.name));
+    m_stationList->selectRow(int(m_catalogue->files().indexOf(newFile)));
+    ui->Channel->setText(stationNameFor({address, {}}));
+    ui->High->setText(address.toString());
+    ui->Low->setText(address.toString());
+    ui->Channel->setFocus();
+    ui->Channel->selectAll();
+    exec();
 }
 
 } // namespace wavelark
