@@ -142,7 +142,6 @@ struct Location
     std::optional<Line> header;
     std::optional<Line> key;     // the key's first line in the block
     std::optional<Line> lastKey; // the block's last key line, or its header
-    qsizetype blockEnd = 0;      // start of the next header, or the end of the text
 };
 
 // The file as code units: bytes widened one to one for an ANSI file, UTF-16 code units behind
@@ -155,8 +154,6 @@ public:
     QByteArray toBytes() const;
     std::optional<QString> value(const QString& section, const QString& key) const;
     void setValue(const QString& section, const QString& key, const QString& value);
-    void deleteKey(const QString& section, const QString& key);
-    void eraseSection(const QString& section);
 
 private:
     QString toUnits(const QString& text) const;
@@ -202,15 +199,12 @@ QString IniText::fromUnits(QStringView units) const
 Location IniText::locate(QStringView section, QStringView key) const
 {
     Location found;
-    found.blockEnd = m_units.size();
     for (qsizetype pos = 0; pos < m_units.size();) {
         const Line line = scanLine(m_units, pos);
         pos = line.next;
         if (line.kind == Line::Kind::Section) {
-            if (found.header) {
-                found.blockEnd = line.begin;
+            if (found.header)
                 break;
-            }
             if (sameName(line.name, section))
                 found.header = found.lastKey = line;
         } else if (found.header && line.kind == Line::Kind::Key) {
@@ -259,30 +253,6 @@ void IniText::appendSection(const QString& header, const QString& keyLine)
     if (!empty && !m_units.endsWith(u'\n'))
         m_units.append(lineBreak);
     m_units.append(header + lineBreak + keyLine + lineBreak);
-}
-
-void IniText::deleteKey(const QString& section, const QString& key)
-{
-    const Location found = locate(toUnits(section), toUnits(key));
-    if (found.key)
-        m_units.remove(found.key->begin, found.key->next - found.key->begin);
-}
-
-void IniText::eraseSection(const QString& section)
-{
-    const Location found = locate(toUnits(section), {});
-    if (!found.header)
-        return;
-    // The header and the key lines go; comments and other lines stay where they were.
-    QString kept = m_units.first(found.header->begin);
-    for (qsizetype pos = found.header->next; pos < found.blockEnd;) {
-        const Line line = scanLine(m_units, pos);
-        if (line.kind != Line::Kind::Key)
-            kept.append(QStringView(m_units).sliced(line.begin, line.next - line.begin));
-        pos = line.next;
-    }
-    kept.append(QStringView(m_units).sliced(found.blockEnd));
-    m_units = kept;
 }
 
 // Applies the change to the file's current text and stores the result. The now-playing log is
@@ -337,21 +307,6 @@ void IniFile::writeStrings(const QString& section, const Entries& entries)
         for (const auto& [key, value] : entries)
             text.setValue(trimmedSpaces(section), trimmedSpaces(key), singleLineValue(value));
     });
-    if (!stored)
-        throw Error(QStringLiteral("Unable to write to %1").arg(m_fileName));
-}
-
-void IniFile::deleteKey(const QString& section, const QString& key)
-{
-    // Delphi's DeleteKey ignores the outcome of the profile call, so a refusal is silent here.
-    storeEdited(m_path,
-                [&](IniText& text) { text.deleteKey(trimmedSpaces(section), trimmedSpaces(key)); });
-}
-
-void IniFile::eraseSection(const QString& section)
-{
-    const bool stored =
-        storeEdited(m_path, [&](IniText& text) { text.eraseSection(trimmedSpaces(section)); });
     if (!stored)
         throw Error(QStringLiteral("Unable to write to %1").arg(m_fileName));
 }

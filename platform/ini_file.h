@@ -33,8 +33,6 @@ public:
     // The same result as writing the entries one by one, in one replacement of the file;
     // a file whose bytes would not change is left untouched.
     void writeStrings(const QString& section, const Entries& entries);
-    void deleteKey(const QString& section, const QString& key);
-    void eraseSection(const QString& section);
 
 private:
     QByteArray m_path;

@@ -74,16 +74,4 @@ void SettingsAccess::writeString(const QString& name, const QString& text)
         throw Error(QStringLiteral("Failed to set data for '%1'").arg(name));
 }
 
-void SettingsAccess::deleteValue(const QString& name)
-{
-    if (!m_open)
-        return;
-    // Like the registry's DeleteValue, whose result nobody looks at, a refusal says nothing.
-    editFileContent(QFile::encodeName(m_location.fileName), [&](QByteArray bytes) {
-        SettingsText settings(std::move(bytes));
-        settings.remove(name);
-        return settings.bytes();
-    });
-}
-
 } // namespace wavelark

@@ -37,8 +37,6 @@ public:
     // Throws Error("Failed to set data for '<name>'") when no key is open or the store refuses
     // (a full disk, the file-size limit). A value that is already stored leaves the file alone.
     void writeString(const QString& name, const QString& text);
-    // A missing value, or no open key, is no error.
-    void deleteValue(const QString& name);
 
 private:
     SettingsLocation m_location;

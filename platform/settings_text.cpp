@@ -449,14 +449,4 @@ void SettingsText::setText(const QString& name, const QString& text)
     }
 }
 
-void SettingsText::remove(const QString& name)
-{
-    const qsizetype start = m_bytes.startsWith(Utf8Mark) ? Utf8Mark.size() : 0;
-    const std::vector<Line> lines = linesOf(m_bytes, start);
-    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
-        if (line->kind == Line::Kind::Key && line->topLevel && keyOf(m_bytes, *line) == name)
-            m_bytes.remove(line->begin, line->next - line->begin);
-    }
-}
-
 } // namespace wavelark

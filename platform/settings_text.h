@@ -31,7 +31,6 @@ public:
     StoredValue value(const QString& name) const;
     // The value as QSettings writes a text value.
     void setText(const QString& name, const QString& text);
-    void remove(const QString& name);
 
 private:
     QByteArray m_bytes;

@@ -4,6 +4,7 @@
 # machines without a desktop session or a sound card.
 # Usage: scripts/with-sound-server.sh <command> [args...]
 set -euo pipefail
+source "$(dirname "$0")/../tests/support/local_services.sh"
 [ $# -gt 0 ] || { echo "usage: $0 <command> [args...]" >&2; exit 2; }
 
 if [ -n "${PULSE_SERVER:-}" ] && pactl info >/dev/null 2>&1; then
@@ -19,7 +20,7 @@ mkdir -p "$runtime/pulse"
 HOME=$runtime pulseaudio --daemonize=no --system=false --exit-idle-time=-1 --disallow-exit --realtime=no \
   --high-priority=no -n \
   --load="module-native-protocol-unix auth-anonymous=1 socket=$runtime/pulse/native" \
-  --load="module-null-sink sink_name=wavelark_null rate=44100 channels=2" \
+  --load="module-null-sink $(null_sink_arguments wavelark_null)" \
   --log-target=stderr --log-level=error 2>"$runtime/pulseaudio.log" &
 daemon=$!
 

@@ -17,6 +17,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 here=$root/bench/playback
+source "$root/tests/support/local_services.sh"
 build=$root/build
 rounds=3
 seconds=20
@@ -51,19 +52,13 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The server lives as long as its standard input stays open: a coprocess keeps it so.
-coproc SERVER { python3 "$root/tests/tools/stream_server.py" --port "$port"; }
-pids+=("$SERVER_PID")
-read -r _ port <&"${SERVER[0]}"
-export WAVELARK_BENCH_URL=http://127.0.0.1:$port/tone.mp3
+start_test_server stream_server.py --port "$port"
+pids+=("$server_pid")
+export WAVELARK_BENCH_URL=http://127.0.0.1:$server_port/tone.mp3
 
-module=$(pactl load-module module-null-sink sink_name="$sink" rate=44100 channels=2)
+module=$(load_null_sink "$sink")
 export PULSE_SINK=$sink
-# exec: run in the background, the function's shell becomes parec, so its PID is the recorder's.
-record() {
-  exec parec --device="$sink.monitor" --format=s16le --rate=44100 --channels=2 --latency-msec=20 \
-    2>/dev/null
-}
+record() { record_sink "$sink" --latency-msec=20; }
 # A new null sink renders its first seconds in one block; a low-latency reader kept for the
 # whole run makes its monitor follow at once.
 record > "$work/keeper.raw" & pids+=($!)

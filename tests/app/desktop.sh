@@ -1,4 +1,5 @@
 # Shared by the tests that run the program on a virtual display; sourced, not run.
+source "$(dirname "${BASH_SOURCE[0]}")/../support/local_services.sh"
 
 # Shows the program's own output too: a sanitizer report, for one, is only there.
 fail() {
@@ -10,6 +11,46 @@ fail() {
   exit 1
 }
 
+# A program folder $1/program holding a copy of the executable $2, and a configuration folder
+# $1/config for XDG_CONFIG_HOME; sets program. Stations go in with add_station, settings with
+# store_settings.
+new_program_folder() {
+  program=$1/program
+  mkdir -p "$program" "$1/config/Quillmoor"
+  cp "$2" "$program/wavelark"
+}
+
+# add_station <name> <high address> [<low address>]: a station file in the program folder.
+add_station() {
+  printf '[Wavelark]\r\nName=%s\r\nLowURL=%s\r\nHighURL=%s\r\n' "$1" "${3:-}" "$2" \
+    > "$program/$1.station"
+}
+
+# store_settings <work folder> <line>...: the settings file of the configuration folder, one value
+# a line, its name as the store writes it ("Startup%20Channel=Jazz").
+store_settings() {
+  local file=$1/config/Quillmoor/Wavelark.conf
+  shift
+  { echo '[General]'; printf '%s\n' "$@"; } > "$file"
+}
+
+# Waits for the program's main window and sets main_window. With the program's PID $1, a
+# program that ends meanwhile fails at once.
+wait_for_main_window() {
+  local pid=${1:-} status=0
+  main_window=""
+  for _ in $(seq 100); do
+    if [ -n "$pid" ] && ! kill -0 "$pid" 2>/dev/null; then
+      wait "$pid" || status=$?
+      fail "the program ended with status $status before its window appeared"
+    fi
+    main_window=$(xdotool search --name '^Quillmoor - Wavelark 2006 v\.1\.0$' 2>/dev/null | head -1) || true
+    [ -n "$main_window" ] && return
+    sleep 0.1
+  done
+  fail "no main window appeared"
+}
+
 # Starts the program of folder $1 with its output in $2/out.log and waits for its main window.
 # Sets program_pid and main_window.
 start_program() {
@@ -18,13 +59,64 @@ start_program() {
   program_log=$work/out.log
   "$program/wavelark" > "$program_log" 2>&1 &
   program_pid=$!
-  main_window=""
-  for _ in $(seq 100); do
-    main_window=$(xdotool search --name '^Quillmoor - Wavelark 2006 v\.1\.0$' 2>/dev/null | head -1) || true
-    [ -n "$main_window" ] && return
-    sleep 0.1
+  wait_for_main_window "$program_pid"
+}
+
+# The outer part of a test that listens to the program: skips without a sound server, and makes
+# a work folder, a null sink named after $2, the stream server and a program folder of the
+# executable $1 whose start-up channel "Tone" plays the server's tone at full volume, with the
+# further settings given. Sets work, sink, module and program; all of it goes at exit.
+prepare_listening() {
+  if [ -z "${PULSE_SERVER:-}" ] || ! pactl info >/dev/null 2>&1; then
+    echo "no sound server: skipped (run through scripts/with-sound-server.sh)"
+    exit 0
+  fi
+  work=$(mktemp -d)
+  sink=$2_$$
+  module=""
+  trap end_listening EXIT
+  start_test_server stream_server.py --port 0
+  module=$(load_null_sink "$sink")
+  new_program_folder "$work" "$1"
+  local tone=http://127.0.0.1:$server_port/tone
+  add_station Tone "$tone.mp3" "$tone.ogg"
+  store_settings "$work" 'Startup%20Channel=Tone' 'Volume=100' "${@:3}"
+}
+
+end_listening() {
+  stop_test_server
+  [ -z "$module" ] || pactl unload-module "$module" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# Fails unless sink $2 plays within a few seconds, however slow the machine (a sanitizer build)
+# is; $1 names the case.
+wait_until_heard() {
+  local playing=0
+  for _ in $(seq 8); do
+    playing=$(loudness "$2" 1)
+    louder_than "$playing" 0.05 && return
   done
-  fail "no main window appeared"
+  fail "$1: the start-up channel is not heard (RMS $playing)"
+}
+
+# A test script runs itself again on the virtual display, with --inside-display before the
+# arguments of its function inside_display; called with them, this runs that function and ends.
+run_inside_display_if_asked() {
+  [ "${1:-}" = --inside-display ] || return 0
+  inside_display "${@:2}"
+  exit 0
+}
+
+# Ends the program $1 with the signal $2 (TERM) and fails unless it ends within $3 tenths of a
+# second (50) with status 0.
+end_by_signal() {
+  local pid=$1 signal=${2:-TERM} tenths=${3:-50} status=0
+  kill -s "$signal" "$pid"
+  for _ in $(seq "$tenths"); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$pid" 2>/dev/null && fail "SIG$signal did not end the program within $((tenths / 10)) s"
+  wait "$pid" || status=$?
+  [ "$status" = 0 ] || fail "SIG$signal: the program ended with status $status"
 }
 
 # Ends the program of window $1 and process $2 with its Exit button (129 x 33 at 16, 264) and

@@ -20,10 +20,7 @@ inside_display() {
   exit_program "$window" "$pid"
 }
 
-if [ "${1:-}" = --inside-display ]; then
-  inside_display "$2" "$3"
-  exit 0
-fi
+run_inside_display_if_asked "$@"
 
 executable=$1
 work=$(mktemp -d)

@@ -16,21 +16,15 @@ inside_display() {
   before=$(main_thread_switches "$pid")
   sleep "$seconds"
   after=$(main_thread_switches "$pid")
-  local status=0
-  kill "$pid"; wait "$pid" || status=$?
-  [ "$status" = 0 ] || fail "the program ended with status $status"
+  end_by_signal "$pid"
   echo "idle: $((after - before)) wake-ups of the main thread in $seconds s"
   [ $((after - before)) -lt "$seconds" ] || fail "the idle program woke $((after - before)) times in $seconds s"
 }
 
-if [ "${1:-}" = --inside-display ]; then
-  inside_display "$2" "$3"
-  exit 0
-fi
+run_inside_display_if_asked "$@"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/program" "$work/config"
-cp "$1" "$work/program/wavelark"
-printf '[Wavelark]\r\nName=Quiet\r\nHighURL=http://127.0.0.1:9/\r\n' > "$work/program/Quiet.station"
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$work/program" "$work"
+new_program_folder "$work" "$1"
+add_station Quiet http://127.0.0.1:9/
+xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$program" "$work"

@@ -2,46 +2,27 @@
 
 #include "app/tray_presence.h"
 
-#include <QSettings>
 #include <QTest>
 
 namespace wavelark::test {
 
-MainWindowTest::MainWindowTest() : settings{configFolder.filePath("Quillmoor/Wavelark.conf")} {}
-
 MainWindowTest::~MainWindowTest()
 {
     window.reset();
+    tray.reset();
     core.reset();
-}
-
-void MainWindowTest::addStation(const QString& fileName, const QString& name)
-{
-    programFolder.write(fileName, stationBytes(name, "http://low/" + name, "http://high/" + name));
-}
-
-void MainWindowTest::storeSetting(const QString& name, const QString& text)
-{
-    SettingsAccess access(settings);
-    ASSERT_TRUE(access.openKey());
-    access.writeString(name, text);
-}
-
-QString MainWindowTest::storedSetting(const QString& name) const
-{
-    SettingsAccess access(settings);
-    return access.openKey() ? access.readString(name) : QStringLiteral("<no store>");
 }
 
 TForm1& MainWindowTest::createWindow(const QString& folder)
 {
     window.reset();
+    tray.reset();
     const QString executable = (folder.isEmpty() ? programFolder.path() : folder) + "/wavelark";
     core = std::make_unique<RadioCore>(executable, settings, player, [this] { return now; });
-    window = std::make_unique<TForm1>(*core);
     auto host = std::make_unique<FakeTrayHost>(trayAtStart, watcherSilentAtStart);
     trays = host.get();
-    window->tray().setTrayHost(std::move(host));
+    tray = std::make_unique<TrayPresence>(*core, std::move(host));
+    window = std::make_unique<TForm1>(*core, *tray);
     return *window;
 }
 

@@ -1,5 +1,6 @@
 #include "app/program.h"
 #include "platform/handler_guard.h"
+#include "stations/unewedit.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/mounted_folder.h"
 

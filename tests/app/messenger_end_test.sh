@@ -6,9 +6,7 @@
 # Needs a sound server (scripts/with-sound-server.sh); skips without one.
 # Usage: messenger_end_test.sh <wavelark executable> <copy_data_receiver executable>
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-source "$here/desktop.sh"
+source "$(dirname "$0")/desktop.sh"
 
 # The wait for the last messages, and what a process may need besides to end: a sanitizer
 # build checks for leaks on the way out, which takes seconds of its own.
@@ -22,19 +20,6 @@ sleep_until() {
   local left=$(($1 + $2 - $(now_ms)))
   [ "$left" -le 0 ] || sleep "$(awk -v ms="$left" 'BEGIN { print ms / 1000 }')"
 }
-
-# Root-mean-square amplitude of what the sink plays over the next $2 seconds.
-loudness() {
-  local sink=$1 seconds=$2 raw
-  raw=$(mktemp)
-  timeout "$seconds" parec --device="$sink.monitor" --format=s16le --rate=44100 --channels=2 \
-    > "$raw" 2>/dev/null || true
-  sox -t raw -r 44100 -e signed -b 16 -c 2 "$raw" -n stat 2>&1 |
-    awk '/RMS +amplitude/ { print $3 }'
-  rm -f "$raw"
-}
-
-louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 mpris_owned() {
   gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
@@ -55,15 +40,6 @@ stop_receivers() {
   local pid
   for pid in "${receiver_pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
   receiver_pids=()
-}
-
-wait_until_heard() {
-  local playing=0
-  for _ in $(seq 8); do
-    playing=$(loudness "$sink" 1)
-    louder_than "$playing" 0.05 && return
-  done
-  fail "$1: the start-up channel is not heard (RMS $playing)"
 }
 
 # Ends the program the way $2 says: the Exit button or a signal.
@@ -89,7 +65,7 @@ hung_receivers() {
   local way=$1 case="ten silent receivers, $1"
   start_receivers "$case" 10 never h "$work/hung.log"
   start_program "$program" "$work"
-  wait_until_heard "$case"
+  wait_until_heard "$case" "$sink"
   local asked
   asked=$(now_ms)
   request_end "$case" "$way"
@@ -118,7 +94,7 @@ second_signal() {
   local case="ten silent receivers, SIGTERM twice"
   start_receivers "$case" 10 never h "$work/hung.log"
   start_program "$program" "$work"
-  wait_until_heard "$case"
+  wait_until_heard "$case" "$sink"
   kill -TERM "$program_pid"
   sleep 0.5
   kill -0 "$program_pid" 2>/dev/null || fail "$case: ended before the second signal"
@@ -174,38 +150,9 @@ inside_display() {
   for way in Exit TERM; do slow_receiver "$way"; done
 }
 
-if [ "${1:-}" = --inside-display ]; then
-  inside_display "$2" "$3" "$4" "$5"
-  exit 0
-fi
+run_inside_display_if_asked "$@"
 
-if [ -z "${PULSE_SERVER:-}" ] || ! pactl info >/dev/null 2>&1; then
-  echo "no sound server: skipped (run through scripts/with-sound-server.sh)"
-  exit 0
-fi
-
-executable=$1
-work=$(mktemp -d)
-sink=messenger_end_$$
-module=""
-cleanup() {
-  [ -n "${SERVER_PID:-}" ] && kill "$SERVER_PID" 2>/dev/null
-  [ -n "$module" ] && pactl unload-module "$module" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-coproc SERVER { python3 "$root/tests/tools/stream_server.py" --port 0; }
-read -r _ port <&"${SERVER[0]}"
-module=$(pactl load-module module-null-sink sink_name="$sink" rate=44100 channels=2)
-
-program="$work/program"
-mkdir -p "$program" "$work/config/Quillmoor"
-cp "$executable" "$program/wavelark"
-printf '[Wavelark]\r\nName=Tone\r\nLowURL=http://127.0.0.1:%s/tone.ogg\r\nHighURL=http://127.0.0.1:%s/tone.mp3\r\n' \
-  "$port" "$port" > "$program/Tone.station"
-printf '[General]\nStartup%%20Channel=Tone\nVolume=100\nMSN%%20Song%%20Informations=True\n' \
-  > "$work/config/Quillmoor/Wavelark.conf"
+prepare_listening "$1" messenger_end 'MSN%20Song%20Informations=True'
 
 # A session bus of its own: the receivers and the media-player name are the test's alone.
 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \

@@ -5,9 +5,7 @@
 # own, so no other player answers.
 # Usage: mpris_desktop_test.sh <wavelark executable>
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-source "$here/desktop.sh"
+source "$(dirname "$0")/desktop.sh"
 
 ctl() { playerctl -p wavelark "$@"; }
 
@@ -75,25 +73,16 @@ if [ "${1:-}" = --inside-display ]; then
 fi
 
 work=$(mktemp -d)
-cleanup() {
-  [ -n "${SERVER_PID:-}" ] && kill "$SERVER_PID" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-coproc SERVER { python3 "$root/tests/tools/stream_server.py" --port 0; }
-read -r _ port <&"${SERVER[0]}"
+trap 'stop_test_server; rm -rf "$work"' EXIT
+start_test_server stream_server.py --port 0
+port=$server_port
 
-program="$work/program"
-mkdir -p "$program" "$work/config/Quillmoor"
-cp "$1" "$program/wavelark"
-for station in Alpha:tone.mp3 Beta:tone.ogg; do
-  printf '[Wavelark]\r\nName=%s\r\nLowURL=http://127.0.0.1:%s/%s\r\nHighURL=http://127.0.0.1:%s/%s\r\n' \
-    "${station%%:*}" "$port" "${station#*:}" "$port" "${station#*:}" > "$program/${station%%:*}.station"
-done
+new_program_folder "$work" "$1"
+add_station Alpha "http://127.0.0.1:$port/tone.mp3" "http://127.0.0.1:$port/tone.mp3"
+add_station Beta "http://127.0.0.1:$port/tone.ogg" "http://127.0.0.1:$port/tone.ogg"
 # Port 1: nothing listens, the connection is refused.
-printf '[Wavelark]\r\nName=Closed\r\nLowURL=http://127.0.0.1:1/radio.mp3\r\nHighURL=http://127.0.0.1:1/radio.mp3\r\n' \
-  > "$program/Closed.station"
-printf '[General]\nVolume=50\n' > "$work/config/Quillmoor/Wavelark.conf"
+add_station Closed http://127.0.0.1:1/radio.mp3 http://127.0.0.1:1/radio.mp3
+store_settings "$work" Volume=50
 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" --inside-display "$program" "$work" "$port"
 printf '[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n' > "$work/blank.log"
 cmp -s "$work/blank.log" "$program/CurrentPlaying.log" || fail "the log was not reset on exit"

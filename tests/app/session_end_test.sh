@@ -15,18 +15,10 @@ inside_display() {
     sleep 0.1
   done
   grep -q "RadiostationName=Local Jazz" "$program/CurrentPlaying.log" || fail "nothing plays"
-  kill -s "$signal" "$pid"
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "SIG$signal did not end the program"
-  local status=0
-  wait "$pid" || status=$?
-  [ "$status" = 0 ] || fail "SIG$signal: the program ended with status $status"
+  end_by_signal "$pid" "$signal"
 }
 
-if [ "${1:-}" = --inside-display ]; then
-  inside_display "$2" "$3" "$4"
-  exit 0
-fi
+run_inside_display_if_asked "$@"
 
 executable=$1
 work=$(mktemp -d)
@@ -35,11 +27,9 @@ program="$work/program"
 printf '[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n' > "$work/blank.log"
 for signal in TERM INT HUP; do
   rm -rf "$program" "$work/config"
-  mkdir -p "$program" "$work/config/Quillmoor"
-  cp "$executable" "$program/wavelark"
-  printf '[Wavelark]\r\nName=Local Jazz\r\nLowURL=http://127.0.0.1:9/low\r\nHighURL=http://127.0.0.1:9/high\r\n' \
-    > "$program/Local Jazz.station"
-  printf '[General]\nStartup%%20Channel=Local Jazz\n' > "$work/config/Quillmoor/Wavelark.conf"
+  new_program_folder "$work" "$executable"
+  add_station "Local Jazz" http://127.0.0.1:9/high http://127.0.0.1:9/low
+  store_settings "$work" 'Startup%20Channel=Local Jazz'
   xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$program" "$work" "$signal"
   cmp -s "$work/blank.log" "$program/CurrentPlaying.log" ||
     fail "SIG$signal: the log was not reset: $(cat "$program/CurrentPlaying.log")"

@@ -4,9 +4,7 @@
 # a click on Exit waits for the check, and SIGTERM ends the program at once, check and all.
 # Usage: update_check_desktop_test.sh <wavelark executable>
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-source "$here/desktop.sh"
+source "$(dirname "$0")/desktop.sh"
 
 time_online() { sed -n 's/^RadiostationTimeOnline=\(.*\)\r$/\1/p' "$1/CurrentPlaying.log" 2>/dev/null; }
 
@@ -37,35 +35,20 @@ inside_display() {
   kill -0 "$pid" 2>/dev/null || fail "a click went through while the check ran"
   [ -e "$served/held" ] || fail "the check ended early"
 
-  kill -s TERM "$pid"
-  for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$pid" 2>/dev/null && fail "SIGTERM did not end the program within 3 s of the check"
-  local status=0
-  wait "$pid" || status=$?
-  [ "$status" = 0 ] || fail "the program ended with status $status"
+  end_by_signal "$pid" TERM 30
 }
 
-if [ "${1:-}" = --inside-display ]; then
-  inside_display "$2" "$3" "$4"
-  exit 0
-fi
+run_inside_display_if_asked "$@"
 
 work=$(mktemp -d)
-cleanup() {
-  [ -n "${SERVER_PID:-}" ] && kill "$SERVER_PID" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'stop_test_server; rm -rf "$work"' EXIT
 served="$work/served"
-program="$work/program"
-mkdir -p "$served" "$program" "$work/config/Quillmoor"
-coproc SERVER { exec python3 "$root/tests/tools/update_http_server.py" "$served"; }
-read -r port <&"${SERVER[0]}"
-cp "$1" "$program/wavelark"
-printf '[Wavelark]\r\nName=Local Jazz\r\nLowURL=http://127.0.0.1:9/low\r\nHighURL=http://127.0.0.1:9/high\r\n' \
-  > "$program/Local Jazz.station"
-printf '[General]\nStartup%%20Channel=Local Jazz\nUpdate%%20Server=http://127.0.0.1:%s/held\n' "$port" \
-  > "$work/config/Quillmoor/Wavelark.conf"
+mkdir -p "$served"
+start_test_server update_http_server.py "$served"
+new_program_folder "$work" "$1"
+add_station "Local Jazz" http://127.0.0.1:9/high http://127.0.0.1:9/low
+store_settings "$work" 'Startup%20Channel=Local Jazz' \
+  "Update%20Server=http://127.0.0.1:$server_port/held"
 no_proxy=127.0.0.1 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
   "$0" --inside-display "$program" "$work" "$served"
 echo "update check desktop: passed"

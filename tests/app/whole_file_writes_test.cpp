@@ -1,11 +1,12 @@
 // Every file the program writes is replaced whole or left as it was, and a write that fails says
 // so with the message of that file, on a full disk and past the file-size limit alike.
 #include "platform/autostart.h"
-#include "platform/error.h"
 #include "platform/local_file.h"
 #include "platform/settings_store.h"
 #include "radio/now_playing_log.h"
 #include "stations/station_file.h"
+#include "tests/support/error_of.h"
+#include "tests/support/mounted_folder.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 #include "tests/update/http_test_server.h"
@@ -13,91 +14,26 @@
 
 #include <QDir>
 #include <QFile>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
-#include <linux/fs.h>
 #include <memory>
 #include <ostream>
 #include <sstream>
-#include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
 #include <tuple>
-#include <unistd.h>
 
 namespace wavelark {
 namespace {
 
+using test::errorOf;
 using test::HttpTestServer;
+using test::MountedFolder;
 using test::TempFolder;
 
 // More than a page of the file system and more than the size limit below: the write needs room
 // that is not there.
 const QString LongText(9000, u'x');
 constexpr rlim_t SizeLimit = 4096;
-
-// A small tmpfs, mounted for one test and gone with it. The files go into its folder "files".
-class SmallFileSystem
-{
-public:
-    SmallFileSystem()
-    {
-        const QByteArray root = QFile::encodeName(m_mountPoint.path());
-        if (::mount("tmpfs", root.constData(), "tmpfs", 0, "size=256k") != 0) {
-            m_failure = std::strerror(errno);
-            return;
-        }
-        m_mounted = true;
-        m_mountPoint.makeFolder("files");
-    }
-    ~SmallFileSystem()
-    {
-        if (m_mounted && ::umount(QFile::encodeName(m_mountPoint.path()).constData()) != 0)
-            ::umount2(QFile::encodeName(m_mountPoint.path()).constData(), MNT_DETACH);
-    }
-    SmallFileSystem(const SmallFileSystem&) = delete;
-    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
-
-    bool isMounted() const { return m_mounted; }
-    const std::string& failure() const { return m_failure; }
-    QString files() const { return m_mountPoint.filePath("files"); }
-
-    // Takes every free page with a file of its own beside the folder.
-    void fill() const
-    {
-        const QByteArray path = QFile::encodeName(m_mountPoint.filePath("filler"));
-        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-        ASSERT_GE(fd, 0);
-        const QByteArray chunk(64 * 1024, '\0');
-        while (::write(fd, chunk.constData(), chunk.size()) > 0) {
-        }
-        const int error = errno;
-        ::close(fd);
-        ASSERT_EQ(error, ENOSPC);
-    }
-
-    // The immutable attribute: even root may then make no new file in the folder, while the
-    // files already there stay writable.
-    void refuseNewFiles() const
-    {
-        const QByteArray path = QFile::encodeName(files());
-        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        ASSERT_GE(fd, 0);
-        int flags = 0;
-        ASSERT_EQ(::ioctl(fd, FS_IOC_GETFLAGS, &flags), 0);
-        flags |= FS_IMMUTABLE_FL;
-        ASSERT_EQ(::ioctl(fd, FS_IOC_SETFLAGS, &flags), 0) << std::strerror(errno);
-        ::close(fd);
-    }
-
-private:
-    TempFolder m_mountPoint;
-    bool m_mounted = false;
-    std::string m_failure;
-};
 
 // The limit that `ulimit -f` sets, for the time of one write, with the signal ignored as the
 // program ignores it.
@@ -203,16 +139,6 @@ void PrintTo(Obstacle value, std::ostream* out)
     }
 }
 
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.message();
-    }
-    return {};
-}
-
 class WholeFileWrites : public testing::TestWithParam<std::tuple<Writer, Obstacle>>
 {
 protected:
@@ -223,10 +149,14 @@ protected:
 TEST_P(WholeFileWrites, FailedWriteKeepsTheOldBytesAndSaysSo)
 {
     const auto& [writer, obstacle] = GetParam();
-    const SmallFileSystem disk;
+    const TempFolder mountPoint;
+    const MountedFolder disk(mountPoint.path());
     if (!disk.isMounted())
         GTEST_SKIP() << "cannot mount a tmpfs: " << disk.failure();
-    const QString path = disk.files() + '/' + writer.fileName;
+    // In a folder of their own, apart from the filler.
+    const QString files = disk.path() + "/files";
+    QDir().mkpath(files);
+    const QString path = files + '/' + writer.fileName;
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -239,7 +169,7 @@ TEST_P(WholeFileWrites, FailedWriteKeepsTheOldBytesAndSaysSo)
         error = errorOf([&] { writer.write(path); });
     } else {
         if (obstacle == Obstacle::FullDiskAndFolderRefusesNewFiles)
-            disk.refuseNewFiles();
+            disk.refuseNewFiles("files");
         disk.fill();
         error = errorOf([&] { writer.write(path); });
     }
@@ -248,7 +178,7 @@ TEST_P(WholeFileWrites, FailedWriteKeepsTheOldBytesAndSaysSo)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), writer.oldBytes);
-    EXPECT_EQ(QDir(disk.files()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+    EXPECT_EQ(QDir(files).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{writer.fileName})
         << "a temporary was left";
 }

@@ -13,15 +13,9 @@ inside_display() {
   local entry=$1 expected=$2
   unset QT_QPA_PLATFORM
   gio launch "$entry" || fail "gio could not launch the entry"
-  local window=""
-  for _ in $(seq 100); do
-    window=$(xdotool search --name '^Quillmoor - Wavelark 2006 v\.1\.0$' 2>/dev/null | head -1) || true
-    [ -n "$window" ] && break
-    sleep 0.1
-  done
-  [ -n "$window" ] || fail "no main window appeared"
+  wait_for_main_window
   local pid
-  pid=$(xdotool getwindowpid "$window")
+  pid=$(xdotool getwindowpid "$main_window")
   [ "$(readlink "/proc/$pid/exe")" = "$expected" ] || fail "the window belongs to $(readlink "/proc/$pid/exe")"
   kill "$pid"
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || return 0; sleep 0.1; done

@@ -1,12 +1,10 @@
 // The notifier on a private session bus (the suite runs under dbus-run-session), with receivers
 // that stand in for the messenger's windows.
 #include "messenger/umsninfo.h"
-#include "platform/settings_store.h"
 #include "radio/radio_core.h"
 #include "tests/support/fake_player.h"
 #include "tests/support/printers.h"
-#include "tests/support/station_bytes.h"
-#include "tests/support/temp_folder.h"
+#include "tests/support/program_folder.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -136,13 +134,11 @@ TEST_F(NotifierTest, ReceiverThatNeverAnswersDelaysOnlyTheOthers)
 // station that plays.
 TEST_F(NotifierTest, SendsForEveryCaller)
 {
-    TempFolder folder;
-    TempFolder config;
-    folder.write("Jazz.station", stationBytes("Jazz", "", "http://jazz"));
-    folder.write("Rock.station", stationBytes("Rock", "", "http://rock"));
-    const SettingsLocation settings{config.filePath("Wavelark.conf")};
+    ProgramFolder program;
+    program.addStation("Jazz.station", "Jazz");
+    program.addStation("Rock.station", "Rock");
     FakePlayer player;
-    RadioCore radio(folder.filePath("wavelark"), settings, player);
+    RadioCore radio(program.executablePath(), program.settings, player);
     radio.Button4Click();
     Receiver receiver("w1", log);
     MessengerNotifier notifier;
@@ -180,11 +176,8 @@ TEST_F(NotifierTest, SendsForEveryCaller)
         {"list update, setting on again", "True", listUpdate, {announced("Jazz")}},
     };
     for (const Step& step : steps) {
-        if (step.setting) {
-            SettingsAccess access(settings);
-            ASSERT_TRUE(access.openKey());
-            access.writeString("MSN Song Informations", *step.setting);
-        }
+        if (step.setting)
+            program.storeSetting("MSN Song Informations", *step.setting);
         log.clear();
         step.action();
         // Whatever else comes meanwhile shows in the next step.

@@ -4,8 +4,8 @@
 #include "settings/settings_values.h"
 #include "tests/support/fake_player.h"
 #include "tests/support/printers.h"
-#include "tests/support/recording_boxes.h"
-#include "tests/support/station_bytes.h"
+#include "tests/support/program_folder.h"
+#include "tests/support/recorded_errors.h"
 #include "tests/support/temp_folder.h"
 
 #include <QCoreApplication>
@@ -44,7 +44,7 @@ public slots:
     }
 };
 
-class MprisServiceTest : public testing::Test
+class MprisServiceTest : public testing::Test, protected ProgramFolder
 {
 protected:
     void SetUp() override
@@ -53,9 +53,7 @@ protected:
             !QDBusConnection::sessionBus().isConnected())
             GTEST_SKIP() << "no session bus (run under dbus-run-session)";
         for (const char* name : {"Jazz", "Rock", "Talk"})
-            folder.write(
-                QString(name) + ".station",
-                stationBytes(name, QString("http://low/") + name, QString("http://high/") + name));
+            addStation(QString(name) + ".station", name);
         radio.Button4Click();
         // Tests run side by side on one bus, and playerctl takes a player's plain name for all
         // its instances: with the plain name held, each service here has a name of its own.
@@ -116,18 +114,10 @@ protected:
     void settle() { call(Properties, "Get", {Player, "PlaybackStatus"}); }
     QStringList heardSinceLast() { return std::exchange(recorder.heard, {}); }
 
-    QString storedVolume()
-    {
-        SettingsAccess access(SettingsLocation{config.filePath("Wavelark.conf")});
-        access.openKey();
-        return access.readString(SettingsValues::Volume);
-    }
+    QString storedVolume() const { return storedSetting(SettingsValues::Volume); }
 
-    TempFolder folder;
-    TempFolder config;
     FakePlayer player;
-    RadioCore radio{folder.filePath("wavelark"), SettingsLocation{config.filePath("Wavelark.conf")},
-                    player};
+    RadioCore radio{executablePath(), settings, player};
     QDBusConnection client = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "client");
     QDBusConnection holder = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "holder");
     SignalRecorder recorder;
@@ -206,7 +196,7 @@ TEST_F(MprisServiceTest, StreamTitleAndStationListAreFollowed)
                   .variant(),
               QVariant(true));
     for (const char* name : {"Jazz", "Rock", "Talk"})
-        QFile::remove(folder.filePath(QString(name) + ".station"));
+        QFile::remove(programFolder.filePath(QString(name) + ".station"));
     radio.Button4Click();
     radio.Button4Click();
     settle();
@@ -355,13 +345,13 @@ TEST_F(MprisServiceTest, RootInterfaceRaisesQuitsAndDescribesThePlayer)
     EXPECT_EQ(player.calls(), QStringList{});
 }
 
-TEST_F(MprisServiceTest, FailingOperationGoesToTheErrorBoxAndTheCallIsAnswered)
+TEST_F(MprisServiceTest, FailingOperationGoesToTheErrorReporterAndTheCallIsAnswered)
 {
-    RecordingBoxes boxes;
+    RecordedErrors errors;
     player.failNext(FakePlayer::Operation::Play, "No sound device");
     EXPECT_EQ(call(Player, "Play").type(), QDBusMessage::ReplyMessage);
-    ASSERT_EQ(boxes.errors.size(), 1);
-    EXPECT_TRUE(boxes.errors[0].startsWith("No sound device"));
+    ASSERT_EQ(errors.messages.size(), 1);
+    EXPECT_TRUE(errors.messages[0].startsWith("No sound device"));
 }
 
 TEST(MprisServiceOnSharedBus, SecondProgramTakesANameOfItsOwn)

@@ -310,16 +310,6 @@ Call writeAll(const QString& section, const IniFile::Entries& entries)
     return [=](IniFile& file) { file.writeStrings(section, entries); };
 }
 
-Call deleteKey(const QString& section, const QString& key)
-{
-    return [=](IniFile& file) { file.deleteKey(section, key); };
-}
-
-Call erase(const QString& section)
-{
-    return [=](IniFile& file) { file.eraseSection(section); };
-}
-
 struct WriteCase
 {
     const char* name;
@@ -420,21 +410,6 @@ INSTANTIATE_TEST_SUITE_P(
                               utf16File(u"[S]\r\nK=\U0001F600\r\nL=\U0001F600")}),
     [](const auto& info) { return caseName(info.param.name); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Deletes, WriteFile,
-    testing::Values(
-        WriteCase{"KeyLineGoes", raw("[S]\r\nk=v\r\n"), deleteKey(u"S"_s, u"K"_s), raw("[S]\r\n")},
-        WriteCase{"FirstDuplicateGoes", raw("[S]\r\nk=1\r\nk=2"), deleteKey(u"S"_s, u"k"_s),
-                  raw("[S]\r\nk=2")},
-        WriteCase{"CommentStays", raw("[S]\r\n;k=v\r\n"), deleteKey(u"S"_s, u";k"_s),
-                  raw("[S]\r\n;k=v\r\n")},
-        WriteCase{"MissingFileLeftEmpty", std::nullopt, deleteKey(u"S"_s, u"k"_s), QByteArray()},
-        WriteCase{"SectionKeepsItsComments", raw(";c0\r\n[S]\r\n;c1\r\nk=v\r\n"), erase(u"s"_s),
-                  raw(";c0\r\n;c1\r\n")},
-        WriteCase{"OnlyThatSection", raw("[A]\r\na=1\r\n[S]\r\nk=v\r\n\r\n[B]\r\nb=2"),
-                  erase(u"S"_s), raw("[A]\r\na=1\r\n\r\n[B]\r\nb=2")}),
-    [](const auto& info) { return caseName(info.param.name); });
-
 // ---- Refusals and replacement ----------------------------------------------------------------
 
 struct RefusalCase
@@ -459,15 +434,12 @@ TEST_P(Refusal, RaisesUnableToWriteAndChangesNothing)
 {
     const QString path = m_folder.filePath(GetParam().path);
     IniFile file(path);
-    for (const Call& call : {write(u"S"_s, u"K"_s, u"V"_s), erase(u"S"_s)}) {
-        try {
-            call(file);
-            ADD_FAILURE() << "no error";
-        } catch (const Error& error) {
-            EXPECT_EQ(error.message(), u"Unable to write to "_s + path);
-        }
+    try {
+        file.writeString(u"S"_s, u"K"_s, u"V"_s);
+        ADD_FAILURE() << "no error";
+    } catch (const Error& error) {
+        EXPECT_EQ(error.message(), u"Unable to write to "_s + path);
     }
-    EXPECT_NO_THROW(file.deleteKey(u"S"_s, u"K"_s));
     EXPECT_EQ(m_folder.read(u"plain"_s), station);
     EXPECT_TRUE(QFileInfo(m_folder.filePath(u"dir"_s)).isDir());
     EXPECT_FALSE(QFileInfo::exists(m_folder.filePath(u"missing"_s)));

@@ -1,5 +1,5 @@
-#include "platform/error.h"
 #include "platform/settings_store.h"
+#include "tests/support/error_of.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
@@ -12,21 +12,8 @@
 #include <unistd.h>
 
 using namespace wavelark;
+using wavelark::test::errorOf;
 using wavelark::test::TempFolder;
-
-namespace {
-
-QString errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const Error& error) {
-        return error.message();
-    }
-    return {};
-}
-
-} // namespace
 
 TEST(SettingsStore, OpeningCreatesTheStoreAndValuesRoundTripUnderTheirOwnNames)
 {
@@ -47,10 +34,8 @@ TEST(SettingsStore, OpeningCreatesTheStoreAndValuesRoundTripUnderTheirOwnNames)
     EXPECT_EQ(later.readString("Start Minimized"), "True");
     EXPECT_EQ(later.readString("Startup Channel"), "Jazz, Blues & more");
     EXPECT_EQ(later.readString("start minimized"), "") << "names are exact";
-    later.deleteValue("Volume");
-    later.deleteValue("Never Stored");
     EXPECT_EQ(SettingsAccess(location).readString("Volume"), "") << "no key open reads empty";
-    EXPECT_EQ(QSettings(location.fileName, QSettings::IniFormat).value("Volume"), QVariant());
+    EXPECT_EQ(QSettings(location.fileName, QSettings::IniFormat).value("Volume"), "70");
     EXPECT_EQ(QSettings(location.fileName, QSettings::IniFormat).childGroups(), QStringList())
         << "values sit at the top level";
 }
@@ -68,7 +53,6 @@ TEST(SettingsStore, StoreThatCannotBeCreatedReadsEmptyAndRefusesWrites)
         EXPECT_EQ(access.readString("Volume"), "");
         EXPECT_EQ(errorOf([&] { access.writeString("Volume", "50"); }),
                   "Failed to set data for 'Volume'");
-        EXPECT_EQ(errorOf([&] { access.deleteValue("Volume"); }), "");
     }
 }
 

@@ -191,11 +191,6 @@ std::function<void(SettingsText&)> set(const QString& name, const QString& text)
     return [=](SettingsText& settings) { settings.setText(name, text); };
 }
 
-std::function<void(SettingsText&)> remove(const QString& name)
-{
-    return [=](SettingsText& settings) { settings.remove(name); };
-}
-
 class SettingsTextEdit : public testing::TestWithParam<EditCase>
 {
 };
@@ -224,11 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"DuplicatesGo", "[General]\nVolume=1\nB=2\nVolume=\"3,\n4\"\nC=5\n",
                  set("Volume", "50"), "[General]\nVolume=50\nB=2\nC=5\n"},
         EditCase{"CommentAfterTheValueStays", "[General]\nVolume=1 ; note\n", set("Volume", "50"),
-                 "[General]\nVolume=50; note\n"},
-        EditCase{"RemovedWithItsComment", "[General]\nVolume=1 ; note\r\nB=2\nVolume=3",
-                 remove("Volume"), "[General]\nB=2\n"},
-        EditCase{"RemovingAMissingValue", "[Other]\nVolume=1\n", remove("Volume"),
-                 "[Other]\nVolume=1\n"}),
+                 "[General]\nVolume=50; note\n"}),
     [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
 
 } // namespace

@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -39,30 +38,15 @@ QString runTool(const QString& program, const QStringList& arguments, QByteArray
 } // namespace
 
 StreamServer::StreamServer(Transport transport)
-    : m_scheme(transport == Transport::Http ? QStringLiteral("http") : QStringLiteral("https"))
+    : m_scheme(transport == Transport::Http ? QStringLiteral("http") : QStringLiteral("https")),
+      m_server(QStringLiteral("stream_server.py"),
+               transport == Transport::Http ? QStringList() : QStringList{QStringLiteral("--tls")})
 {
-    QStringList arguments = {QStringLiteral(WAVELARK_SOURCE_DIR "/tests/tools/stream_server.py")};
-    if (transport == Transport::UntrustedTls)
-        arguments.append(QStringLiteral("--tls"));
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("python3"), arguments);
-    if (!m_process.waitForReadyRead(30'000))
-        throw std::runtime_error("the stream server did not start");
-    const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
-    m_port = line.section(' ', 1).toInt();
-    if (!line.startsWith(QStringLiteral("PORT ")) || m_port <= 0)
-        throw std::runtime_error(("unexpected stream server output: " + line).toStdString());
-}
-
-StreamServer::~StreamServer()
-{
-    m_process.kill();
-    m_process.waitForFinished();
 }
 
 QString StreamServer::url(const QString& path) const
 {
-    return QStringLiteral("%1://127.0.0.1:%2%3").arg(m_scheme).arg(m_port).arg(path);
+    return m_server.address(path, m_scheme);
 }
 
 QStringList recorderArguments(const QString& sinkName)
@@ -232,14 +216,13 @@ bool waitForStatus(const MediaPlayer& player, const QString& status, int ms)
         player, [&](const QString& text) { return text == status; }, ms);
 }
 
-StatusLog::StatusLog(const MediaPlayer& player)
+StatusLog::StatusLog(const MediaPlayer& player) : m_texts{player.status()}
 {
-    auto* timer = new QTimer(&m_context);
-    QObject::connect(timer, &QTimer::timeout, [this, &player] {
-        if (m_texts.isEmpty() || m_texts.last() != player.status())
-            m_texts.append(player.status());
-    });
-    timer->start(10);
+    QObject::connect(&player, &MediaPlayer::statusChanged, &m_context,
+                     [this](const QString& status) {
+                         if (m_texts.last() != status)
+                             m_texts.append(status);
+                     });
 }
 
 StatusLog::~StatusLog() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "radio/media_player.h"
+#include "tests/support/python_server.h"
 #include "tests/support/temp_folder.h"
 
 #include <QProcess>
@@ -19,14 +20,12 @@ public:
     enum class Transport { Http, UntrustedTls };
 
     explicit StreamServer(Transport transport = Transport::Http);
-    ~StreamServer();
 
     QString url(const QString& path) const;
 
 private:
-    QProcess m_process;
     QString m_scheme;
-    int m_port = 0;
+    PythonServer m_server;
 };
 
 // A null sink of the test's own on the running PulseAudio server, made the default for the
@@ -95,7 +94,7 @@ bool waitForStatus(const MediaPlayer& player, const std::function<bool(const QSt
                    int ms = 20'000);
 bool waitForStatus(const MediaPlayer& player, const QString& status, int ms = 20'000);
 
-// Polls the status every 10 ms, as the main window does, and keeps each new text.
+// Every status text the player tells of, from the one it has at the start; a repeat is kept once.
 class StatusLog
 {
 public:

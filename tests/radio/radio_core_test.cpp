@@ -2,6 +2,7 @@
 #include "radio/radio_core.h"
 #include "tests/support/fake_player.h"
 #include "tests/support/printers.h"
+#include "tests/support/program_folder.h"
 #include "tests/support/station_bytes.h"
 #include "tests/support/temp_folder.h"
 
@@ -53,30 +54,27 @@ private:
     RadioCore& m_radio;
 };
 
-class RadioCoreTest : public testing::Test
+class RadioCoreTest : public testing::Test, protected ProgramFolder
 {
 protected:
     RadioCoreTest()
     {
-        folder.write("Jazz.station", stationBytes("Jazz", "http://low/jazz", "http://high/jazz"));
-        folder.write("Rock.station", stationBytes("Rock", "http://low/rock", "http://high/rock"));
+        addStation("Jazz.station", "Jazz");
+        addStation("Rock.station", "Rock");
         radio.Button4Click();
     }
 
-    QByteArray log() const { return folder.read("CurrentPlaying.log"); }
+    QByteArray log() const { return programFolder.read("CurrentPlaying.log"); }
     ino_t logInode() const
     {
         struct stat info = {};
-        ::stat(folder.filePath("CurrentPlaying.log").toLocal8Bit().constData(), &info);
+        ::stat(programFolder.filePath("CurrentPlaying.log").toLocal8Bit().constData(), &info);
         return info.st_ino;
     }
 
-    TempFolder folder;
-    TempFolder config;
     FakePlayer player;
     qint64 now = 5'000'000;
-    RadioCore radio{folder.filePath("wavelark"), SettingsLocation{config.filePath("Wavelark.conf")},
-                    player, [this] { return now; }};
+    RadioCore radio{executablePath(), settings, player, [this] { return now; }};
 };
 
 TEST_F(RadioCoreTest, ListenerFollowsEveryChangeOnceAndDrivesTheRadio)
@@ -85,11 +83,11 @@ TEST_F(RadioCoreTest, ListenerFollowsEveryChangeOnceAndDrivesTheRadio)
 
     listener.next();
     EXPECT_EQ(listener.heard, (QStringList{"row 0", "station Jazz", "announced Jazz",
-                                           "url http://high/jazz", "playing yes"}));
+                                           "url http://high/Jazz", "playing yes"}));
     listener.heard.clear();
     radio.RadiostationsClick(0);
     EXPECT_EQ(listener.heard, QStringList{}) << "the same station again changes nothing";
-    EXPECT_EQ(player.calls().mid(2), (QStringList{"setUrl http://high/jazz", "play"}))
+    EXPECT_EQ(player.calls().mid(2), (QStringList{"setUrl http://high/Jazz", "play"}))
         << "but does tune afresh";
 
     player.setStatus("Playing");
@@ -99,7 +97,7 @@ TEST_F(RadioCoreTest, ListenerFollowsEveryChangeOnceAndDrivesTheRadio)
     radio.SaveStatusTimer();
     listener.next();
     EXPECT_EQ(listener.heard, (QStringList{"status Playing", "time 00:01", "row 1", "station Rock",
-                                           "announced Rock", "url http://high/rock"}));
+                                           "announced Rock", "url http://high/Rock"}));
 
     listener.heard.clear();
     listener.stop();
@@ -134,7 +132,7 @@ TEST_F(RadioCoreTest, LogReadsWhatTheClockShowsAtEveryMoment)
     for (const Case& c : cases) {
         now = tuned + c.elapsed;
         radio.SaveStatusTimer();
-        EXPECT_EQ(log(), "[Status]\r\nRadiostationName=Jazz\r\nRadiostationURL=http://high/jazz\r\n"
+        EXPECT_EQ(log(), "[Status]\r\nRadiostationName=Jazz\r\nRadiostationURL=http://high/Jazz\r\n"
                          "RadiostationTimeOnline=" +
                              QByteArray(c.text) + "\r\n")
             << c.elapsed;

@@ -1,16 +1,11 @@
-#include "platform/ui/error_box.h"
-#include "platform/ui/plain_text.h"
-
-#include <QApplication>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
+// The tests of the libraries that know no widgets: an application object without a GUI, so
+// these binaries link neither Qt's GUI nor its widgets.
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM",
-            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    wavelark::showLabelsAsPlainText(app);
-    wavelark::showErrorsInBoxes();
+    QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""HTTP server for the update tests, on 127.0.0.1 at a free port that it prints first.
+"""HTTP server for the update tests, on 127.0.0.1 at a free port; prints "PORT <n>" once ready.
 
 Serves the files of the folder given as its argument (404 with a small page when missing), and:
   /redirect/<path>   302 to /<path>
@@ -114,7 +114,7 @@ def main():
     Handler.root = sys.argv[1]
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
-    print(server.server_address[1], flush=True)
+    print(f"PORT {server.server_address[1]}", flush=True)
     server.serve_forever()
 
 

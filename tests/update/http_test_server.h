@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QProcess>
+#include "tests/support/python_server.h"
+
 #include <QString>
 
 namespace wavelark::test {
@@ -11,16 +12,12 @@ class HttpTestServer
 {
 public:
     explicit HttpTestServer(const QString& folder);
-    ~HttpTestServer();
-    HttpTestServer(const HttpTestServer&) = delete;
-    HttpTestServer& operator=(const HttpTestServer&) = delete;
 
     // "http://127.0.0.1:<port>" followed by the path.
-    QString address(const QString& path = {}) const;
+    QString address(const QString& path = {}) const { return m_server.address(path); }
 
 private:
-    QProcess m_process;
-    quint16 m_port = 0;
+    PythonServer m_server;
 };
 
 // A local port with nothing listening on it.
