@@ -1,8 +1,10 @@
 #include "app/program.h"
+#include "stations/unewedit.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/when_shown.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QDropEvent>
 #include <QLineEdit>
 #include <QMimeData>
