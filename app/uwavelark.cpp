@@ -1,5 +1,6 @@
 #include "app/uwavelark.h"
 
+#include "app/station_drop.h"
 #include "app/tray_presence.h"
 #include "app/uabout.h"
 #include "platform/handler_guard.h"
@@ -45,6 +46,7 @@ TForm1::TForm1(RadioCore& radio, TrayPresence& tray, QWidget* parent)
     createTimers();
     connectControls();
     followRadio();
+    takeDroppedStations();
     FormCreate();
 }
 
@@ -288,6 +290,19 @@ void TForm1::closeEvent(QCloseEvent* event)
     // The program ends with the window: no clock run may fill the log that the close query
     // has just blanked.
     m_radio.closeDown();
+}
+
+// Dropped or pasted stations go to the Channel Manager, which writes station files.
+void TForm1::takeDroppedStations()
+{
+    new StationDrop(*this, {[this](const QString& playlistFile) {
+                                if (m_channelManager)
+                                    m_channelManager->importPlaylist(playlistFile);
+                            },
+                            [this](const QUrl& address) {
+                                if (m_channelManager)
+                                    m_channelManager->showNewStation(address);
+                            }});
 }
 
 } // namespace wavelark

@@ -69,6 +69,7 @@ private:
     QTimer* addTimer(const char* name, int interval, void (TForm1::*handler)());
     void connectControls();
     void followRadio();
+    void takeDroppedStations();
     void RadiostationsClick();
     void Button5Click();
     void Button6Click();

@@ -2,6 +2,7 @@
 
 #include <QRandomGenerator>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <dirent.h>
@@ -16,6 +17,7 @@ namespace wavelark {
 namespace {
 
 constexpr int TemporaryNameLength = 6;
+static_assert(MaxReplaceableNameBytes == NAME_MAX - 1 - TemporaryNameLength);
 constexpr int TemporaryNameTries = 100;
 // As the kernel stops resolving links.
 constexpr int MaxLinkDepth = 40;

@@ -29,6 +29,9 @@ std::optional<QByteArray> readRegularFile(const QByteArray& path, qint64 cap = M
 // first, then they are written over the old ones and the file is cut to length, so a reader, or
 // a kill, never finds it empty, and a full disk or the file-size limit leaves it as it was.
 bool replaceFileContent(const QByteArray& path, const QByteArray& bytes, int* error = nullptr);
+// The longest file name, in bytes, that a replacement can create: its temporary takes the name
+// and ".XXXXXX", which has to fit the file system's limit of 255 too.
+inline constexpr int MaxReplaceableNameBytes = 255 - 7;
 
 // Replaces the file's content with what the edit makes of it: a missing file reads as empty,
 // anything but a regular file within the size cap is refused. A file whose bytes would not

@@ -1,10 +1,11 @@
 #include "playback/player_machine.h"
 
 #include "platform/error.h"
-#include "playback/playlist_parser.h"
 #include "playback/retry_backoff.h"
 #include "playback/status_text.h"
 #include "playback/volume_curve.h"
+#include "playlists/playlist_parser.h"
+#include "playlists/stream_address.h"
 
 #include <utility>
 
@@ -39,16 +40,6 @@ bool keepsCandidates(PlayerState state)
 }
 
 } // namespace
-
-bool isNetworkStream(const QUrl& url)
-{
-    static const QStringList schemes = {
-        QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("icy"),
-        QStringLiteral("icyx"), QStringLiteral("mms"),   QStringLiteral("mmsh"),
-        QStringLiteral("rtsp"), QStringLiteral("rtmp"),
-    };
-    return schemes.contains(url.scheme().toLower());
-}
 
 PlayerMachine::PlayerMachine(StreamEngine& engine, PlaylistSource& playlists, FailureProbe& probe,
                              StageTimer& timer)

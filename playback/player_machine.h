@@ -8,11 +8,6 @@
 
 namespace wavelark {
 
-// Whether an address is of a kind that stations publish in their playlists: HTTP (with
-// SHOUTcast's icy aliases), Windows Media and RTSP/RTMP servers. Other schemes reach this
-// machine itself: its files, devices, or a socket listening on every interface (udp://).
-bool isNetworkStream(const QUrl& url);
-
 // The media player's decisions: resolves playlists, plays the first entry that plays,
 // reconnects a stream that drops with a growing pause and tells why an address cannot be
 // played. It is in one state at a time; the work of a state (a transfer, a stream, a probe, a

@@ -4,12 +4,17 @@
 #include "platform/ui/form_input.h"
 #include "platform/ui/window_style.h"
 #include "stations/find_file.h"
+#include "stations/import_dialog.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_folder.h"
 #include "stations/station_list.h"
 #include "ui_unewedit.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace wavelark {
 
@@ -18,6 +23,24 @@ namespace {
 // What New writes; the user finds the row and fills it in.
 const Station NewStation{QStringLiteral("Click Here!"), QStringLiteral("http://"),
                          QStringLiteral("http://")};
+
+// Writing a thousand stations takes seconds, each file safely on disk before the next.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+QString playlistFilter()
+{
+    QStringList patterns;
+    for (const QString& suffix : PlaylistSuffixes)
+        patterns.append(QStringLiteral("*.") + suffix);
+    return QStringLiteral("Playlists (%1);;All files (*)").arg(patterns.join(u' '));
+}
 
 } // namespace
 
@@ -44,6 +67,7 @@ void TNewEdit::connectButtons()
     connectClick(*ui->Button1, *this, &TNewEdit::Button1Click);
     connectClick(*ui->Button2, *this, &TNewEdit::Button2Click);
     connectClick(*ui->Button3, *this, &TNewEdit::Button3Click);
+    connectClick(*ui->Import, *this, &TNewEdit::ImportClick);
 }
 
 void TNewEdit::FormCreate(const QString& executablePath)
@@ -119,6 +143,43 @@ void TNewEdit::Button3Click()
 {
     emit listUpdateRequested();
     accept();
+}
+
+void TNewEdit::ImportClick()
+{
+    const QString playlistFile = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Import Stations"), QString(), playlistFilter());
+    if (!playlistFile.isEmpty())
+        importPlaylist(playlistFile);
+}
+
+// The folder is rescanned and the main list updated even when a write was refused: the
+// stations written before it are there.
+void TNewEdit::importPlaylist(const QString& playlistFile)
+{
+    const ImportPlan plan = planImport(playlistFile, AppPath);
+    ImportDialog confirm(plan, isVisible() ? this : parentWidget());
+    if (confirm.exec() != QDialog::Accepted)
+        return;
+    {
+        const WaitCursor waiting;
+        runGuarded([&] { writeImport(plan, AppPath, confirm.replacesExisting()); });
+    }
+    Button4Click();
+    emit listUpdateRequested();
+}
+
+void TNewEdit::showNewStation(const QUrl& address)
+{
+    Button9Click();
+    const QByteArray newFile = QFile::encodeName(AppPath + *stationFileName(NewStation.name));
+    m_stationList->selectRow(int(m_catalogue->files().indexOf(newFile)));
+    ui->Channel->setText(stationNameFor({address, {}}));
+    ui->High->setText(address.toString());
+    ui->Low->setText(address.toString());
+    ui->Channel->setFocus();
+    ui->Channel->selectAll();
+    exec();
 }
 
 } // namespace wavelark

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+class QUrl;
+
 namespace Ui {
 class TNewEdit;
 }
@@ -28,6 +30,12 @@ public:
 
     // Clears the selection and the fields and shows the dialog modally; it does not rescan.
     void showChannelManager();
+    // Writes the stations of a playlist file, once the user has seen the list, and asks for the
+    // list update.
+    void importPlaylist(const QString& playlistFile);
+    // Runs New and shows the dialog with its station selected and filled in with the address
+    // and a name from it, for the user to save.
+    void showNewStation(const QUrl& address);
 
     // Handlers and internal commands, named after the controls that run them.
     void Button4Click();
@@ -36,6 +44,7 @@ public:
     void Button1Click();
     void Button2Click();
     void Button3Click();
+    void ImportClick();
 
     QString AppPath;
 

@@ -5,13 +5,17 @@
 #include "tests/support/recording_boxes.h"
 #include "tests/support/station_bytes.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/when_shown.h"
 
+#include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <dirent.h>
@@ -21,6 +25,7 @@ using namespace wavelark;
 using wavelark::test::RecordingBoxes;
 using wavelark::test::stationBytes;
 using wavelark::test::TempFolder;
+using wavelark::test::whenShown;
 
 namespace {
 
@@ -375,4 +380,180 @@ TEST_F(ChannelManagerTest, CloseBoxClosesWithoutUpdateWhileEnterAndEscapeDoNothi
     dialog->close();
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(updates.count(), 0);
+}
+
+namespace {
+
+// A playlist from elsewhere, imported through the button, the file dialog and the list.
+struct ImportChoice
+{
+    const char* title;
+    bool replace;
+    bool confirm;
+    QStringList rows; // the dialog's list afterwards
+    QString jazzHigh; // the existing Jazz station's address afterwards
+};
+
+void PrintTo(const ImportChoice& choice, std::ostream* out)
+{
+    *out << choice.title;
+}
+
+class ImportThroughTheDialogs : public ChannelManagerTest,
+                                public testing::WithParamInterface<ImportChoice>
+{
+protected:
+    // The rows of the list of what will be written: name, address, note.
+    static QStringList shownRows(const QTableWidget& table)
+    {
+        QStringList shown;
+        for (int row = 0; row < table.rowCount(); ++row)
+            shown << table.item(row, 0)->text() + '|' + table.item(row, 1)->text() + '|' +
+                         table.item(row, 2)->text();
+        return shown;
+    }
+
+    TempFolder lists;
+};
+
+} // namespace
+
+TEST_P(ImportThroughTheDialogs, ListsWhatWillBeWrittenAndAsksOnceAboutExistingFiles)
+{
+    addStation("Jazz.station", "Jazz");
+    lists.write("export.pls", "[playlist]\nFile1=http://a.example.net/jazz\nTitle1=Jazz\n"
+                              "File2=http://b.example.net/live\nFile3=udp://0.0.0.0:5004\n"
+                              "File4=http://c.example.net/x\nTitle4=Blues\n");
+    create();
+    QSignalSpy updates(dialog.get(), &TNewEdit::listUpdateRequested);
+    QStringList shownBefore;
+    QStringList shownAfterChoice;
+    QString leftOut;
+    bool importEnabled = false;
+    whenShown<QFileDialog>([&](QFileDialog& files) {
+        files.selectFile(lists.filePath("export.pls"));
+        static_cast<QDialog&>(files).accept(); // the file dialog checks the name first
+    });
+    whenShown<QDialog>([&](QDialog& confirm) {
+        auto& table = *confirm.findChild<QTableWidget*>("Stations");
+        shownBefore = shownRows(table);
+        leftOut = confirm.findChild<QLabel*>("LeftOut")->text();
+        confirm.findChild<QCheckBox*>("ReplaceExisting")->setChecked(GetParam().replace);
+        shownAfterChoice = shownRows(table);
+        importEnabled = confirm.findChild<QPushButton*>("Import")->isEnabled();
+        if (GetParam().confirm)
+            QTest::mouseClick(confirm.findChild<QPushButton*>("Import"), Qt::LeftButton);
+        else
+            confirm.reject();
+    });
+    click("Import");
+
+    EXPECT_EQ(shownBefore, QStringList({"Jazz|http://a.example.net/jazz|exists: skipped",
+                                        "b.example.net-live|http://b.example.net/live|",
+                                        "Blues|http://c.example.net/x|"}));
+    EXPECT_EQ(leftOut, "Left out, not a stream address: 1 entries");
+    EXPECT_EQ(shownAfterChoice.first(),
+              GetParam().replace ? "Jazz|http://a.example.net/jazz|replaces the file there"
+                                 : "Jazz|http://a.example.net/jazz|exists: skipped");
+    EXPECT_TRUE(importEnabled);
+    EXPECT_EQ(rows(), GetParam().rows);
+    EXPECT_EQ(keys("Jazz.station")[1], GetParam().jazzHigh);
+    EXPECT_EQ(updates.count(), GetParam().confirm ? 1 : 0);
+    expectRescanned();
+    EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ChannelManager, ImportThroughTheDialogs,
+    testing::Values(ImportChoice{"SkipExisting",
+                                 false,
+                                 true,
+                                 {"b.example.net-live", "Blues", "Jazz"},
+                                 "http://high/Jazz"},
+                    ImportChoice{"ReplaceExisting",
+                                 true,
+                                 true,
+                                 {"b.example.net-live", "Blues", "Jazz"},
+                                 "http://a.example.net/jazz"},
+                    ImportChoice{"Cancel", true, false, {"Jazz"}, "http://high/Jazz"}),
+    [](const testing::TestParamInfo<ImportChoice>& info) { return info.param.title; });
+
+TEST_F(ChannelManagerTest, ImportWithNothingNewToWriteOffersOnlyToReplace)
+{
+    addStation("Jazz.station", "Jazz");
+    TempFolder lists;
+    lists.write("one.m3u", "#EXTM3U\n#EXTINF:-1,Jazz\nhttp://a.example.net/jazz\n");
+    create();
+    std::vector<bool> enabled;
+    whenShown<QDialog>([&](QDialog& confirm) {
+        auto* import = confirm.findChild<QPushButton*>("Import");
+        enabled.push_back(import->isEnabled());
+        confirm.findChild<QCheckBox*>("ReplaceExisting")->setChecked(true);
+        enabled.push_back(import->isEnabled());
+        confirm.reject();
+    });
+    dialog->importPlaylist(lists.filePath("one.m3u"));
+    EXPECT_EQ(enabled, std::vector<bool>({false, true}));
+}
+
+TEST_F(ChannelManagerTest, ImportOfAFileThatIsNoPlaylistShowsTheErrorAndNoList)
+{
+    TempFolder lists;
+    lists.write("notes.m3u", "Remember to buy milk.\n");
+    create();
+    QSignalSpy updates(dialog.get(), &TNewEdit::listUpdateRequested);
+    whenShown<QFileDialog>([&](QFileDialog& files) {
+        files.selectFile(lists.filePath("notes.m3u"));
+        static_cast<QDialog&>(files).accept(); // the file dialog checks the name first
+    });
+    click("Import");
+    EXPECT_EQ(boxes.errors, QStringList{lists.filePath("notes.m3u") + " is not a playlist."});
+    EXPECT_EQ(updates.count(), 0);
+    EXPECT_TRUE(rows().isEmpty());
+}
+
+TEST_F(ChannelManagerTest, RefusedWriteDuringImportIsShownAndTheStationsBeforeItAreListed)
+{
+    folder.makeFolder("B.station");
+    TempFolder lists;
+    lists.write("abc.pls", "[playlist]\nFile1=http://a.example.net/\nTitle1=A\n"
+                           "File2=http://b.example.net/\nTitle2=B\nFile3=http://c.example.net/\n"
+                           "Title3=C\n");
+    create();
+    QSignalSpy updates(dialog.get(), &TNewEdit::listUpdateRequested);
+    whenShown<QDialog>([&](QDialog& confirm) {
+        confirm.findChild<QCheckBox*>("ReplaceExisting")->setChecked(true);
+        confirm.accept();
+    });
+    dialog->importPlaylist(lists.filePath("abc.pls"));
+    EXPECT_EQ(boxes.errors, QStringList{"Unable to write to " + folder.slashed() + "B.station."});
+    EXPECT_EQ(rows(), QStringList({"", "A"}));
+    EXPECT_EQ(updates.count(), 1);
+}
+
+TEST_F(ChannelManagerTest, NewStationFromAnAddressIsFilledInForTheUserToSave)
+{
+    addStation("Jazz.station", "Jazz");
+    create();
+    dialog->hide();
+    QSignalSpy updates(dialog.get(), &TNewEdit::listUpdateRequested);
+    QStringList shown;
+    QString focused;
+    QTimer::singleShot(0, dialog.get(), [&] {
+        shown = fields();
+        focused = dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString();
+        type("Channel", "My Radio");
+        click("Button2");
+        click("Button3");
+    });
+    dialog->showNewStation(QUrl("http://radio.example.net:8000/live"));
+    EXPECT_EQ(shown,
+              QStringList({"radio.example.net:8000-live", "http://radio.example.net:8000/live",
+                           "http://radio.example.net:8000/live"}));
+    EXPECT_EQ(focused, "Channel");
+    EXPECT_EQ(stationFiles(), QStringList({"Jazz.station", "My Radio.station"}));
+    EXPECT_EQ(keys("My Radio.station"),
+              QStringList({"My Radio", "http://radio.example.net:8000/live",
+                           "http://radio.example.net:8000/live"}));
+    EXPECT_EQ(updates.count(), 1);
 }
