@@ -3,6 +3,7 @@
 #include <QRandomGenerator>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
@@ -253,6 +254,33 @@ bool editFileContent(const QByteArray& path,
         return false;
     const QByteArray after = edit(*before);
     return (kind == EntryKind::RegularFile && after == *before) || replaceFileContent(path, after);
+}
+
+bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // The file system lacks the no-replace flag: a hard link fails just as atomically on an
+    // existing name.
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return true;
+    }
+    if (errno != EPERM && errno != EOPNOTSUPP)
+        return false;
+    // Nor hard links (FAT): look first; only another program could slip in between.
+    struct stat existing
+    {
+    };
+    return ::lstat(to.constData(), &existing) != 0 && errno == ENOENT &&
+           ::rename(from.constData(), to.constData()) == 0;
+}
+
+bool removeFile(const QByteArray& path)
+{
+    return ::unlink(path.constData()) == 0;
 }
 
 void removeStrayTemporaries(const QByteArray& folder, const QByteArray& fileName)

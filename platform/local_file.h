@@ -36,6 +36,14 @@ bool replaceFileContent(const QByteArray& path, const QByteArray& bytes, int* er
 bool editFileContent(const QByteArray& path,
                      const std::function<QByteArray(QByteArray bytes)>& edit);
 
+// Moves the entry to a name that must not exist yet: an existing entry there, a dangling link
+// included, is never replaced. False when it did not move (the name exists, the file system
+// refuses it, or the source is gone); everything then stays as it was.
+bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to);
+
+// Removes a file. False when it could not (a folder, a file already gone); nothing changes then.
+bool removeFile(const QByteArray& path);
+
 // Removes the temporaries "<fileName>.XXXXXX" in the folder that a replacement killed on its
 // way left behind.
 void removeStrayTemporaries(const QByteArray& folder, const QByteArray& fileName);

@@ -6,6 +6,7 @@
 #include "radio/now_playing_log.h"
 #include "settings/settings_values.h"
 #include "stations/station_file.h"
+#include "stations/station_folder.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -34,12 +35,10 @@ RadioCore::RadioCore(const QString& executablePath, SettingsLocation settings, M
 {
     // The program folder is known from the start, so nothing is ever written outside it.
     m_state.AppPath = QFileInfo(m_executablePath).absolutePath() + QLatin1Char('/');
-    m_finder.setPath(m_state.AppPath);
+    findStationsIn(m_finder, m_state.AppPath);
     // Left by log and settings writes of an earlier run that was killed halfway.
     removeStrayLogTemporaries(m_state.AppPath);
     removeStraySettingsTemporaries(m_settings);
-    m_finder.setFileMask(QStringLiteral("*") + StationExtension);
-    m_finder.setFileAttr({TFileAttrKind::ffaAnyFile});
     SaveStatus->setObjectName(QStringLiteral("SaveStatus"));
     SaveStatus->setSingleShot(true);
     SaveStatus->setTimerType(Qt::PreciseTimer);

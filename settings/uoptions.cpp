@@ -8,6 +8,7 @@
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_file.h"
+#include "stations/station_folder.h"
 #include "ui_uoptions.h"
 
 #include <QCompleter>
@@ -119,8 +120,6 @@ TOptions::TOptions(const QString& appPath, const QString& executablePath, Settin
     fitLabelBeforeCombo(*ui->Label1, *ui->StartupChannel);
     fitLabelBeforeCombo(*ui->Label3, *ui->Stream);
     FindFile1 = new TFindFile(this);
-    FindFile1->setFileMask(QStringLiteral("*") + StationExtension);
-    FindFile1->setFileAttr({TFileAttrKind::ffaAnyFile});
     FindFile2 = new TFindFile(this);
     FindFile2->setFileMask(QStringLiteral("*.lang"));
     FindFile2->setFileAttr({TFileAttrKind::ffaAnyFile});
@@ -158,7 +157,7 @@ void TOptions::keyPressEvent(QKeyEvent* event)
 
 void TOptions::FormCreate()
 {
-    FindFile1->setPath(AppPath);
+    findStationsIn(*FindFile1, AppPath);
     FindFile2->setPath(AppPath + QStringLiteral("Languages/"));
     Button4Click();
 }

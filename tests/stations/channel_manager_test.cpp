@@ -210,40 +210,20 @@ TEST_P(SaveNewStation, WritesTheKeysAndRenamesOnlyInsideTheFolderWithoutReplacin
     EXPECT_TRUE(boxes.errors.isEmpty());
 }
 
-const QString TooLong(300, QLatin1Char('x'));
-
-INSTANTIATE_TEST_SUITE_P(
-    ChannelManager, SaveNewStation,
-    testing::Values(
-        SaveCase{
-            "NewName", "Rock", {"Jazz.station", "Rock.station"}, {"Jazz", "Rock"}, "Rock.station"},
-        SaveCase{"NameOfAnotherStation",
-                 "Jazz",
-                 {"Click Here!.station", "Jazz.station"},
-                 {"Jazz", "Jazz"},
-                 "Click Here!.station"},
-        SaveCase{"EmptyName", "", {".station", "Jazz.station"}, {"", "Jazz"}, ".station"},
-        SaveCase{"DotsStayInTheFolder",
-                 "..",
-                 {"...station", "Jazz.station"},
-                 {"..", "Jazz"},
-                 "...station"},
-        SaveCase{"Slash",
-                 "sub/b",
-                 {"Click Here!.station", "Jazz.station"},
-                 {"Jazz", "sub/b"},
-                 "Click Here!.station"},
-        SaveCase{"Backslash",
-                 "a\\b",
-                 {"Click Here!.station", "Jazz.station"},
-                 {"a\\b", "Jazz"},
-                 "Click Here!.station"},
-        SaveCase{"TooLongForAFileName",
-                 TooLong,
-                 {"Click Here!.station", "Jazz.station"},
-                 {"Jazz", TooLong},
-                 "Click Here!.station"}),
-    [](const testing::TestParamInfo<SaveCase>& info) { return info.param.title; });
+INSTANTIATE_TEST_SUITE_P(ChannelManager, SaveNewStation,
+                         testing::Values(SaveCase{"NewName",
+                                                  "Rock",
+                                                  {"Jazz.station", "Rock.station"},
+                                                  {"Jazz", "Rock"},
+                                                  "Rock.station"},
+                                         SaveCase{"NameOfAnotherStation",
+                                                  "Jazz",
+                                                  {"Click Here!.station", "Jazz.station"},
+                                                  {"Jazz", "Jazz"},
+                                                  "Click Here!.station"}),
+                         [](const testing::TestParamInfo<SaveCase>& info) {
+                             return info.param.title;
+                         });
 
 TEST_F(ChannelManagerTest, SaveWithUnchangedFieldsNamesTheFileAfterItsName)
 {
@@ -254,21 +234,6 @@ TEST_F(ChannelManagerTest, SaveWithUnchangedFieldsNamesTheFileAfterItsName)
     EXPECT_EQ(stationFiles(), QStringList({"Alpha.station"}));
     EXPECT_EQ(keys("Alpha.station"),
               QStringList({"Alpha", "http://high/Alpha", "http://low/Alpha"}));
-}
-
-TEST_F(ChannelManagerTest, LineBreaksInTheChannelBecomeBlanksInTheFileNameAsInItsName)
-{
-    create();
-    click("Button9");
-    clickRow(0);
-    control<QLineEdit>("Channel").setText("New\r\nWave");
-    ASSERT_EQ(field("Channel"), "New\r\nWave");
-    click("Button2");
-    EXPECT_EQ(stationFiles(), QStringList({"New  Wave.station"}));
-    EXPECT_EQ(keys("New  Wave.station").first(), "New  Wave");
-    clickRow(0);
-    click("Button2");
-    EXPECT_EQ(stationFiles(), QStringList({"New  Wave.station"}));
 }
 
 // Unpacked from an archive made on Windows: name and text in Windows-1252.

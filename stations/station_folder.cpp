@@ -1,0 +1,68 @@
+#include "stations/station_folder.h"
+
+#include "platform/ini_file.h"
+#include "platform/local_file.h"
+#include "platform/locale_text.h"
+#include "stations/find_file.h"
+#include "stations/station_file.h"
+
+#include <QFile>
+
+namespace wavelark {
+
+void findStationsIn(TFindFile& finder, const QString& folder)
+{
+    finder.setPath(folder);
+    finder.setFileMask(QStringLiteral("*") + StationExtension);
+    finder.setFileAttr({TFileAttrKind::ffaAnyFile});
+}
+
+std::optional<QString> stationFileName(const QString& name)
+{
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+        name.contains(QChar::Null))
+        return std::nullopt;
+    return singleLineValue(name) + StationExtension;
+}
+
+Station readStation(const QByteArray& stationFile)
+{
+    return {readStationKey(stationFile, StationKeys::Name),
+            readStationKey(stationFile, StationKeys::LowUrl),
+            readStationKey(stationFile, StationKeys::HighUrl)};
+}
+
+void writeStation(const QByteArray& stationFile, const Station& station)
+{
+    writeStationKey(stationFile, StationKeys::Name, station.name);
+    writeStationKey(stationFile, StationKeys::LowUrl, station.lowUrl);
+    writeStationKey(stationFile, StationKeys::HighUrl, station.highUrl);
+}
+
+std::optional<QByteArray> createStation(const QString& folder, const Station& station)
+{
+    const std::optional<QString> fileName = stationFileName(station.name);
+    if (!fileName)
+        return std::nullopt;
+    const QByteArray file = QFile::encodeName(folder + *fileName);
+    writeStation(file, station);
+    return file;
+}
+
+QByteArray saveStation(const QByteArray& stationFile, const QString& folder, const Station& station)
+{
+    writeStation(stationFile, station);
+    const std::optional<QString> fileName = stationFileName(station.name);
+    const QByteArray oldName = stationFile.sliced(stationFile.lastIndexOf('/') + 1);
+    if (!fileName || decodeLocalText(oldName) == *fileName)
+        return stationFile;
+    const QByteArray renamed = QFile::encodeName(folder + *fileName);
+    return renameWithoutReplacing(stationFile, renamed) ? renamed : stationFile;
+}
+
+void deleteStation(const QByteArray& stationFile)
+{
+    removeFile(stationFile);
+}
+
+} // namespace wavelark

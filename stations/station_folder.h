@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+namespace wavelark {
+
+class TFindFile;
+
+// The station files of a program folder and the changes the Channel Manager makes to them, for
+// any part of the program that lists, creates, renames or deletes stations. The folder is given
+// with a trailing "/". A station file's path is kept in the bytes the folder listing gave (see
+// TFindFile), so that a name that is not valid UTF-8 still names its file.
+
+// The three keys of a station file.
+struct Station
+{
+    QString name;
+    QString lowUrl;
+    QString highUrl;
+};
+
+// Sets the finder to list the folder's station files: "*.station", any file, no subfolders.
+void findStationsIn(TFindFile& finder, const QString& folder);
+
+// The file name of a station of that name: the name as its Name key is written, on one line,
+// followed by ".station". Nothing for a name that would reach another folder or that a file
+// name cannot hold: one with a slash, a backslash or a NUL.
+std::optional<QString> stationFileName(const QString& name);
+
+// A missing file or key reads as the empty text.
+Station readStation(const QByteArray& stationFile);
+
+// Writes Name, LowURL and HighURL in this order; a missing file is created, the file's other
+// keys stay. A refused write throws Error("Unable to write to <path>") and the keys after it
+// are not written.
+void writeStation(const QByteArray& stationFile, const Station& station);
+
+// Writes the station into the file named after it in the folder (see stationFileName), which
+// is created, or keeps its other keys when it exists. Returns that file; nothing, and no file
+// written, when the name cannot be a file name. Throws as writeStation does.
+std::optional<QByteArray> createStation(const QString& folder, const Station& station);
+
+// Writes the station into its file, then names the file after the station inside the folder.
+// The file keeps its name when the station's name cannot be a file name, already reads as the
+// file's name (a name from a Windows archive keeps its bytes), or names an entry that exists:
+// that one is never replaced. A rename the file system refuses leaves the name as well, and
+// none of these is reported. Returns the file's path afterwards. A refused write throws as
+// writeStation does, before any rename.
+QByteArray saveStation(const QByteArray& stationFile, const QString& folder,
+                       const Station& station);
+
+// Deletes the station file at once. A folder of that name, or a file already gone, stays as it
+// is; nothing is reported.
+void deleteStation(const QByteArray& stationFile);
+
+} // namespace wavelark
