@@ -78,6 +78,9 @@ public:
 
     // Tuning and the transport.
     void RadiostationsClick(int row);
+    // Tunes a station that has no file (one found in the station directory) as a click on a row
+    // does, everything that follows a tune included; no row is selected then.
+    void tuneStation(const QString& name, const QString& lowUrl, const QString& highUrl);
     void Button9Click();
     void StopRadioClick();
     void StartRadioClick();
@@ -111,6 +114,7 @@ signals:
 
 private:
     void tuneSelected();
+    void tune(const QString& name, const QString& lowUrl, const QString& highUrl);
     void selectRow(int row);
     void setAnnounced(std::optional<QString> name);
     void tellMessenger(bool announce);
