@@ -25,11 +25,12 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
       m_form1(followedBy(m_radio, messenger)), m_newEdit(context.executablePath, &m_form1),
       m_about(&m_form1), m_options(m_radio.state().AppPath, context.executablePath,
                                    context.settings, context.autostart, &m_form1),
-      m_updateForm(context.settings, &m_form1),
+      m_updateForm(context.settings, &m_form1), m_findStations(m_radio, context.settings, &m_form1),
       m_mpris(m_radio, MprisActions{[this] { m_form1.tray().RestoreClick(); },
                                     [this] { m_form1.tray().ExitClick(); }})
 {
     m_form1.setDialogs(&m_newEdit, &m_about, &m_options, &m_updateForm);
+    m_form1.setFindStations(&m_findStations);
     QObject::connect(&m_sessionEnd, &SessionEnd::requested, [this] { endSession(); });
     QObject::connect(qApp, &QGuiApplication::commitDataRequest, &m_form1, [this] { endSession(); });
 }

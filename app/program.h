@@ -2,6 +2,7 @@
 
 #include "app/uabout.h"
 #include "app/uwavelark.h"
+#include "directory/find_stations_dialog.h"
 #include "mpris/mpris_service.h"
 #include "platform/autostart.h"
 #include "platform/session_end.h"
@@ -50,6 +51,7 @@ private:
     TAbout m_about;
     TOptions m_options;
     TUpdateForm m_updateForm;
+    FindStationsDialog m_findStations;
     MprisService m_mpris;
 };
 

@@ -44,6 +44,10 @@ public:
     // Exit: the program's shutdown, without showing the window first.
     void ExitClick();
 
+signals:
+    // The menu's "Find Stations".
+    void findStationsRequested();
+
 private:
     void createMenu();
     void addItem(QMenu& menu, const QString& name, const QString& caption,

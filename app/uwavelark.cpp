@@ -2,6 +2,7 @@
 
 #include "app/tray_presence.h"
 #include "app/uabout.h"
+#include "directory/find_stations_dialog.h"
 #include "platform/handler_guard.h"
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/window_style.h"
@@ -64,6 +65,13 @@ void TForm1::setDialogs(TNewEdit* channelManager, TAbout* about, TOptions* optio
     connect(m_options, &TOptions::listUpdateRequested, ListUpdate, qOverload<>(&QTimer::start));
 }
 
+void TForm1::setFindStations(FindStationsDialog* findStations)
+{
+    m_findStations = findStations;
+    connect(m_findStations, &FindStationsDialog::listUpdateRequested, ListUpdate,
+            qOverload<>(&QTimer::start));
+}
+
 QTimer* TForm1::addTimer(const char* name, int interval, void (TForm1::*handler)())
 {
     auto* timer = new QTimer(this);
@@ -91,6 +99,9 @@ void TForm1::connectControls()
     onClick(ui->Button7, &TForm1::Button7Click);
     onClick(ui->Button8, &TForm1::Button8Click);
     onClick(ui->Button12, &TForm1::Button12Click);
+    onClick(ui->FindStations, &TForm1::FindStationsClick);
+    connect(m_tray, &TrayPresence::findStationsRequested, this,
+            guarded([this] { FindStationsClick(); }));
     connect(ui->Button9, &QAbstractButton::clicked, this,
             guarded([this] { m_radio.Button9Click(); }));
     connect(ui->Vol, &QScrollBar::valueChanged, this, guarded([this] { VolChange(); }));
@@ -216,6 +227,12 @@ void TForm1::Button12Click()
 {
     if (m_update)
         m_update->startCheck(m_radio.state().AppPath, AppVersionNumber, AppVersionText);
+}
+
+void TForm1::FindStationsClick()
+{
+    if (m_findStations)
+        m_findStations->showFindStations();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

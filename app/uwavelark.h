@@ -12,6 +12,7 @@ class TForm1;
 
 namespace wavelark {
 
+class FindStationsDialog;
 class RadioCore;
 class StationList;
 class TAbout;
@@ -34,6 +35,8 @@ public:
     // The windows that the buttons open; they are created after the main window.
     void setDialogs(TNewEdit* channelManager, TAbout* about, TOptions* options,
                     TUpdateForm* update);
+    // The station directory's dialog, which the button "Find Stations" and the tray open.
+    void setFindStations(FindStationsDialog* findStations);
 
     RadioCore& radio() const { return m_radio; }
     TrayPresence& tray() const { return *m_tray; }
@@ -61,6 +64,7 @@ private:
     void Button7Click();
     void Button8Click();
     void Button12Click();
+    void FindStationsClick();
     void VolChange();
     void ListUpdateTimer();
     void MinimizeTimer();
@@ -78,6 +82,7 @@ private:
     TAbout* m_about = nullptr;
     TOptions* m_options = nullptr;
     TUpdateForm* m_update = nullptr;
+    FindStationsDialog* m_findStations = nullptr;
 };
 
 } // namespace wavelark

@@ -16,6 +16,8 @@ inline const QString MsnSongInformations = QStringLiteral("MSN Song Informations
 inline const QString Language = QStringLiteral("Language");
 inline const QString StartupChannel = QStringLiteral("Startup Channel");
 inline const QString WavelarkPath = QStringLiteral("Wavelark Path");
+// The station directory's address (scheme, host and optional port); empty: its mirrors.
+inline const QString DirectoryServer = QStringLiteral("Directory Server");
 } // namespace SettingsValues
 
 // Only exactly "True" counts as on.
