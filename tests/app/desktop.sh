@@ -37,3 +37,16 @@ exit_program() {
   wait "$pid" || status=$?
   [ "$status" = 0 ] || fail "the program ended with status $status"
 }
+
+# Root-mean-square amplitude of what the sink plays over the next $2 seconds.
+loudness() {
+  local sink=$1 seconds=$2 raw
+  raw=$(mktemp)
+  timeout "$seconds" parec --device="$sink.monitor" --format=s16le --rate=44100 --channels=2 \
+    > "$raw" 2>/dev/null || true
+  sox -t raw -r 44100 -e signed -b 16 -c 2 "$raw" -n stat 2>&1 |
+    awk '/RMS +amplitude/ { print $3 }'
+  rm -f "$raw"
+}
+
+louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }

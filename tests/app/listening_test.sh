@@ -8,19 +8,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 source "$here/desktop.sh"
 
-# Root-mean-square amplitude of what the sink plays over the next $2 seconds.
-loudness() {
-  local sink=$1 seconds=$2 raw
-  raw=$(mktemp)
-  timeout "$seconds" parec --device="$sink.monitor" --format=s16le --rate=44100 --channels=2 \
-    > "$raw" 2>/dev/null || true
-  sox -t raw -r 44100 -e signed -b 16 -c 2 "$raw" -n stat 2>&1 |
-    awk '/RMS +amplitude/ { print $3 }'
-  rm -f "$raw"
-}
-
-louder_than() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
-
 inside_display() {
   local program=$1 work=$2 sink=$3
   export XDG_CONFIG_HOME=$work/config PULSE_SINK=$sink
