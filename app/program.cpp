@@ -1,51 +1,55 @@
 #include "app/program.h"
 
 #include "app/tray_presence.h"
+#include "app/uabout.h"
+#include "app/uwavelark.h"
+#include "directory/find_stations_dialog.h"
 #include "messenger/umsninfo.h"
+#include "mpris/mpris_service.h"
+#include "radio/radio_core.h"
+#include "settings/uoptions.h"
+#include "stations/unewedit.h"
+#include "update/uupdate.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 namespace wavelark {
 
-namespace {
-
-// The main window's creation tunes the start-up channel, which the messenger is told of.
-RadioCore& followedBy(RadioCore& radio, MessengerNotifier* messenger)
-{
-    if (messenger)
-        messenger->follow(radio);
-    return radio;
-}
-
-} // namespace
-
 Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNotifier* messenger)
-    : m_radio(context.executablePath, context.settings, player),
-      m_form1(followedBy(m_radio, messenger)), m_newEdit(context.executablePath, &m_form1),
-      m_about(&m_form1), m_options(m_radio.state().AppPath, context.executablePath,
-                                   context.settings, context.autostart, &m_form1),
-      m_updateForm(context.settings, &m_form1), m_findStations(m_radio, context.settings, &m_form1),
-      m_mpris(m_radio, MprisActions{[this] { m_form1.tray().RestoreClick(); },
-                                    [this] { m_form1.tray().ExitClick(); }})
 {
-    m_form1.setDialogs(&m_newEdit, &m_about, &m_options, &m_updateForm);
-    m_form1.setFindStations(&m_findStations);
-    QObject::connect(&m_sessionEnd, &SessionEnd::requested, [this] { endSession(); });
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, &m_form1, [this] { endSession(); });
+    m_radio = std::make_unique<RadioCore>(context.executablePath, context.settings, player);
+    m_tray = std::make_unique<TrayPresence>(*m_radio);
+    // Raise and Quit come in through the bus only once the message loop runs, when the window is
+    // there.
+    m_mpris = std::make_unique<MprisService>(
+        *m_radio,
+        MprisActions{[this] { m_form1->restoreApplication(); }, [this] { m_form1->endProgram(); }});
+    if (messenger)
+        messenger->follow(*m_radio);
+    m_form1 = std::make_unique<TForm1>(*m_radio, *m_tray);
+    m_newEdit = std::make_unique<TNewEdit>(context.executablePath, m_form1.get());
+    m_about = std::make_unique<TAbout>(m_form1.get());
+    m_options = std::make_unique<TOptions>(m_radio->state().AppPath, context.executablePath,
+                                           context.settings, context.autostart, m_form1.get());
+    m_updateForm = std::make_unique<TUpdateForm>(context.settings, m_form1.get());
+    m_form1->setDialogs(m_newEdit.get(), m_about.get(), m_options.get(), m_updateForm.get());
+    m_findStations =
+        std::make_unique<FindStationsDialog>(*m_radio, context.settings, m_form1.get());
+    m_form1->setFindStations(m_findStations.get());
+    // The end of the session runs the same shutdown as Exit, whatever window is open.
+    const auto endProgram = [this] { m_form1->endProgram(); };
+    QObject::connect(&m_sessionEnd, &SessionEnd::requested, m_form1.get(), endProgram);
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest, m_form1.get(), endProgram);
 }
 
-void Program::endSession()
-{
-    m_form1.close();
-    QCoreApplication::quit();
-}
+Program::~Program() = default;
 
 void Program::show()
 {
-    const QRect screen = m_form1.screen()->availableGeometry();
-    m_form1.move(screen.center() - m_form1.frameGeometry().center() + m_form1.pos());
-    m_form1.show();
+    const QRect screen = m_form1->screen()->availableGeometry();
+    m_form1->move(screen.center() - m_form1->frameGeometry().center() + m_form1->pos());
+    m_form1->show();
 }
 
 } // namespace wavelark

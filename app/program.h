@@ -1,19 +1,25 @@
 #pragma once
 
-#include "app/uabout.h"
-#include "app/uwavelark.h"
-#include "directory/find_stations_dialog.h"
-#include "mpris/mpris_service.h"
 #include "platform/autostart.h"
 #include "platform/session_end.h"
-#include "radio/radio_core.h"
-#include "settings/uoptions.h"
-#include "stations/unewedit.h"
-#include "update/uupdate.h"
+#include "platform/settings_store.h"
+
+#include <QString>
+#include <memory>
 
 namespace wavelark {
 
+class FindStationsDialog;
+class MediaPlayer;
 class MessengerNotifier;
+class MprisService;
+class RadioCore;
+class TAbout;
+class TForm1;
+class TNewEdit;
+class TOptions;
+class TrayPresence;
+class TUpdateForm;
 
 // What the program takes from its surroundings; tests give their own.
 struct ProgramContext
@@ -23,36 +29,35 @@ struct ProgramContext
     AutostartLocation autostart = AutostartLocation::standard();
 };
 
-// The radio core and the program's windows over it, created in their order (main window,
-// Channel Manager, About, Options, Update) and wired together, the media-player interface for the
-// desktop, and what ends them. They live until the program ends; their end gives up the
+// The program put together: the radio core, then the features that follow it (the tray, the
+// desktop's media controls, the messenger), then the main window, whose creation runs the
+// start-up, and its dialogs. Every feature listens before the start-up, so none has to catch up
+// with it. They live until the program ends, in the reverse order; their end gives up the
 // program's names on the session bus and hands the signals that end a session back to their
 // default, which ends the program at once.
 class Program
 {
 public:
-    // The messenger, if any, follows the radio from the start-up channel on.
     Program(const ProgramContext& context, MediaPlayer& player,
             MessengerNotifier* messenger = nullptr);
+    ~Program();
 
-    TForm1& mainWindow() { return m_form1; }
-    RadioCore& radio() { return m_radio; }
+    TForm1& mainWindow() { return *m_form1; }
+    RadioCore& radio() { return *m_radio; }
     // Shows the main window, centred on the screen.
     void show();
 
 private:
-    // The end of the session runs the same shutdown as Exit, whatever window is open.
-    void endSession();
-
     SessionEnd m_sessionEnd;
-    RadioCore m_radio;
-    TForm1 m_form1;
-    TNewEdit m_newEdit;
-    TAbout m_about;
-    TOptions m_options;
-    TUpdateForm m_updateForm;
-    FindStationsDialog m_findStations;
-    MprisService m_mpris;
+    std::unique_ptr<RadioCore> m_radio;
+    std::unique_ptr<TrayPresence> m_tray;
+    std::unique_ptr<MprisService> m_mpris;
+    std::unique_ptr<TForm1> m_form1;
+    std::unique_ptr<TNewEdit> m_newEdit;
+    std::unique_ptr<TAbout> m_about;
+    std::unique_ptr<TOptions> m_options;
+    std::unique_ptr<TUpdateForm> m_updateForm;
+    std::unique_ptr<FindStationsDialog> m_findStations;
 };
 
 } // namespace wavelark

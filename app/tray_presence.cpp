@@ -4,10 +4,8 @@
 #include "platform/ui/plain_text.h"
 #include "radio/radio_core.h"
 
-#include <QApplication>
 #include <QMenu>
 #include <QSystemTrayIcon>
-#include <QWidget>
 
 namespace wavelark {
 
@@ -27,14 +25,15 @@ QIcon programIcon()
 
 } // namespace
 
-TrayPresence::TrayPresence(QWidget& window, RadioCore& radio)
-    : QObject(&window), m_window(window), m_radio(radio), PopupMenu1(new QMenu(&window)),
+TrayPresence::TrayPresence(RadioCore& radio, std::unique_ptr<TrayHost> host)
+    : m_radio(radio), PopupMenu1(std::make_unique<QMenu>()), m_host(std::move(host)),
       m_hint(TrayHint + QLatin1Char(' '))
 {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     createMenu();
     connect(&m_radio, &RadioCore::announcedStationChanged, this, &TrayPresence::showHint);
-    setTrayHost(desktopTrayHost());
+    connect(m_host.get(), &TrayHost::changed, this, &TrayPresence::followTrays);
+    followTrays();
 }
 
 TrayPresence::~TrayPresence() = default;
@@ -66,13 +65,6 @@ void TrayPresence::createMenu()
     addItem(*PopupMenu1, QStringLiteral("Exit"), QStringLiteral("&Exit"), [this] { ExitClick(); });
 }
 
-void TrayPresence::setTrayHost(std::unique_ptr<TrayHost> host)
-{
-    m_host = std::move(host);
-    connect(m_host.get(), &TrayHost::changed, this, &TrayPresence::followTrays);
-    followTrays();
-}
-
 // The hint shows station names, which are outside text.
 void TrayPresence::showHint(const std::optional<QString>& station)
 {
@@ -81,18 +73,14 @@ void TrayPresence::showHint(const std::optional<QString>& station)
         CoolTrayIcon1->setToolTip(m_hint);
 }
 
-// A tray that appears gets the icon, and the window that waits minimized on the taskbar; a tray
-// that goes away gives the window back to the taskbar.
+// A tray that appears gets the icon.
 void TrayPresence::followTrays()
 {
     const bool anyTray = m_host->has(TrayKind::StatusNotifier) || m_host->has(TrayKind::XEmbed);
     if (!CoolTrayIcon1 && anyTray && !m_host->isWatcherSilent())
         createIcon(m_host->has(TrayKind::StatusNotifier) ? TrayKind::StatusNotifier
                                                          : TrayKind::XEmbed);
-    if (!trayHoldsIcon())
-        leaveTray();
-    else if (m_window.isMinimized())
-        MinimizeToTray();
+    emit traysChanged();
 }
 
 // Qt serves the icon over StatusNotifier where a panel shows such items when the icon is made,
@@ -103,7 +91,7 @@ void TrayPresence::createIcon(TrayKind kind)
     CoolTrayIcon1 = new QSystemTrayIcon(programIcon(), this);
     CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
     CoolTrayIcon1->setToolTip(m_hint);
-    CoolTrayIcon1->setContextMenu(PopupMenu1);
+    CoolTrayIcon1->setContextMenu(PopupMenu1.get());
     connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this, &TrayPresence::iconActivated);
     CoolTrayIcon1->show();
 }
@@ -118,62 +106,9 @@ void TrayPresence::iconActivated(QSystemTrayIcon::ActivationReason reason)
         runGuarded([this] { RestoreClick(); });
 }
 
-bool TrayPresence::trayHoldsIcon() const
+bool TrayPresence::holdsIcon() const
 {
     return CoolTrayIcon1 && m_host->has(m_iconKind);
-}
-
-void TrayPresence::MinimizeToTray()
-{
-    if (m_inTray || !trayHoldsIcon())
-        return;
-    m_placeBeforeTray = m_window.pos();
-    m_inTray = true;
-    m_window.hide();
-}
-
-void TrayPresence::RestoreClick()
-{
-    if (m_inTray) {
-        m_inTray = false;
-        m_window.move(m_placeBeforeTray);
-        bringBack();
-    } else if (m_window.isMinimized()) {
-        bringBack();
-    }
-}
-
-// The window manager minimizes a window's dialogs with it; they come back with it, and the one
-// that holds the input comes to the front, or nothing could be clicked.
-void TrayPresence::bringBack()
-{
-    m_window.showNormal();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window != &m_window && window->isVisible() && window->isMinimized())
-            window->showNormal();
-    }
-    QWidget* modal = QApplication::activeModalWidget();
-    QWidget& front = modal ? *modal : m_window;
-    front.raise();
-    front.activateWindow();
-}
-
-// The tray went away: the window waits minimized on the taskbar instead.
-void TrayPresence::leaveTray()
-{
-    if (!m_inTray)
-        return;
-    m_inTray = false;
-    // Shown minimized alone, the hidden window came back normal under openbox: Qt still counts
-    // it as minimized, so nothing tells the window manager. Shown first, it then minimizes.
-    m_window.showNormal();
-    m_window.showMinimized();
-}
-
-void TrayPresence::ExitClick()
-{
-    m_window.close();
-    QCoreApplication::quit();
 }
 
 } // namespace wavelark

@@ -3,7 +3,6 @@
 #include "app/tray_host.h"
 
 #include <QObject>
-#include <QPoint>
 #include <QSystemTrayIcon>
 #include <functional>
 #include <memory>
@@ -11,40 +10,39 @@
 
 class QAction;
 class QMenu;
-class QWidget;
 
 namespace wavelark {
 
 class RadioCore;
 
-// The icon in the desktop's tray, with its hint and its menu; a window that is minimized goes
-// there and comes back from there. The icon is made once a tray is there to hold it, so start-up
-// never waits on a panel. Where the desktop has no tray, nothing is hidden into it: the window
-// stays minimized on the taskbar, so it can always be reached, and goes into the tray that
-// appears later.
+// The icon in the desktop's tray, with its hint and its menu; it follows the radio core and
+// drives it. The icon is made once a tray is there to hold it, so start-up never waits on a
+// panel. Opening and leaving the program are the main window's: the menu asks for them.
 class TrayPresence : public QObject
 {
     Q_OBJECT
 
 public:
-    TrayPresence(QWidget& window, RadioCore& radio);
+    // The desktop's trays by default; tests give their own.
+    explicit TrayPresence(RadioCore& radio, std::unique_ptr<TrayHost> host = desktopTrayHost());
     ~TrayPresence() override;
 
     // The icon, once a tray has appeared.
     QSystemTrayIcon* icon() const { return CoolTrayIcon1; }
     QMenu& menu() const { return *PopupMenu1; }
-    bool isInTray() const { return m_inTray; }
-    // The desktop's trays by default; tests give their own.
-    void setTrayHost(std::unique_ptr<TrayHost> host);
+    // Whether a tray shows the icon now, so a window can hide in it.
+    bool holdsIcon() const;
 
-    // The window was minimized, by any route.
-    void MinimizeToTray();
-    // Open Window: brings the window back from the tray or the taskbar; nothing while it shows.
-    void RestoreClick();
-    // Exit: the program's shutdown, without showing the window first.
-    void ExitClick();
+    // Open Window, and the icon's own gesture for it.
+    void RestoreClick() { emit openWindowRequested(); }
+    // Exit: the program's shutdown.
+    void ExitClick() { emit exitRequested(); }
 
 signals:
+    void openWindowRequested();
+    void exitRequested();
+    // A tray appeared or went away.
+    void traysChanged();
     // The menu's "Find Stations".
     void findStationsRequested();
 
@@ -56,20 +54,14 @@ private:
     void followTrays();
     void createIcon(TrayKind kind);
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
-    bool trayHoldsIcon() const;
-    void bringBack();
-    void leaveTray();
 
-    QWidget& m_window;
     RadioCore& m_radio;
-    QMenu* PopupMenu1;
+    std::unique_ptr<QMenu> PopupMenu1;
     QSystemTrayIcon* CoolTrayIcon1 = nullptr;
     // Which tray serves the icon is fixed when the icon is made.
     TrayKind m_iconKind = TrayKind::XEmbed;
     std::unique_ptr<TrayHost> m_host;
     QString m_hint;
-    bool m_inTray = false;
-    QPoint m_placeBeforeTray;
 };
 
 } // namespace wavelark

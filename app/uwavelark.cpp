@@ -13,6 +13,7 @@
 #include "ui_uwavelark.h"
 #include "update/uupdate.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -32,14 +33,13 @@ QString channelCountText(qsizetype count)
 
 } // namespace
 
-TForm1::TForm1(RadioCore& radio, QWidget* parent)
-    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), m_radio(radio)
+TForm1::TForm1(RadioCore& radio, TrayPresence& tray, QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), m_radio(radio), m_tray(tray)
 {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     useBannerTitleFont(*ui->Label2);
-    m_tray = new TrayPresence(*this, m_radio);
     m_stationList = new StationList(*ui->Radiostations, 3, [this] { RadiostationsClick(); });
     createTimers();
     connectControls();
@@ -100,8 +100,6 @@ void TForm1::connectControls()
     onClick(ui->Button8, &TForm1::Button8Click);
     onClick(ui->Button12, &TForm1::Button12Click);
     onClick(ui->FindStations, &TForm1::FindStationsClick);
-    connect(m_tray, &TrayPresence::findStationsRequested, this,
-            guarded([this] { FindStationsClick(); }));
     connect(ui->Button9, &QAbstractButton::clicked, this,
             guarded([this] { m_radio.Button9Click(); }));
     connect(ui->Vol, &QScrollBar::valueChanged, this, guarded([this] { VolChange(); }));
@@ -116,6 +114,11 @@ void TForm1::followRadio()
     connect(&m_radio, &RadioCore::selectedRowChanged, this, &TForm1::showSelectedRow);
     connect(&m_radio, &RadioCore::statusChanged, this, &TForm1::showStatus);
     connect(&m_radio, &RadioCore::volumeChanged, ui->Vol, &QScrollBar::setValue);
+    connect(&m_tray, &TrayPresence::openWindowRequested, this, &TForm1::restoreApplication);
+    connect(&m_tray, &TrayPresence::exitRequested, this, &TForm1::endProgram);
+    connect(&m_tray, &TrayPresence::findStationsRequested, this,
+            guarded([this] { FindStationsClick(); }));
+    connect(&m_tray, &TrayPresence::traysChanged, this, guarded([this] { followTrays(); }));
 }
 
 // Each step runs even when one before it failed: a stored value that is not text shows its
@@ -182,8 +185,8 @@ void TForm1::ListUpdateTimer()
 
 QSystemTrayIcon& TForm1::trayIcon() const
 {
-    Q_ASSERT(m_tray->icon());
-    return *m_tray->icon();
+    Q_ASSERT(m_tray.icon());
+    return *m_tray.icon();
 }
 
 void TForm1::MinimizeTimer()
@@ -197,7 +200,69 @@ void TForm1::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized())
-        QTimer::singleShot(0, m_tray, guarded([this] { m_tray->MinimizeToTray(); }));
+        QTimer::singleShot(0, this, guarded([this] { MinimizeToTray(); }));
+}
+
+void TForm1::MinimizeToTray()
+{
+    if (m_inTray || !m_tray.holdsIcon())
+        return;
+    m_placeBeforeTray = pos();
+    m_inTray = true;
+    hide();
+}
+
+// A tray that appears takes the window that waits minimized on the taskbar; a tray that goes
+// away gives it back to the taskbar.
+void TForm1::followTrays()
+{
+    if (!m_tray.holdsIcon())
+        leaveTray();
+    else if (isMinimized())
+        MinimizeToTray();
+}
+
+void TForm1::leaveTray()
+{
+    if (!m_inTray)
+        return;
+    m_inTray = false;
+    // Shown minimized alone, the hidden window came back normal under openbox: Qt still counts
+    // it as minimized, so nothing tells the window manager. Shown first, it then minimizes.
+    showNormal();
+    showMinimized();
+}
+
+void TForm1::restoreApplication()
+{
+    if (m_inTray) {
+        m_inTray = false;
+        move(m_placeBeforeTray);
+        bringBack();
+    } else if (isMinimized()) {
+        bringBack();
+    }
+}
+
+// The window manager minimizes a window's dialogs with it; they come back with it, and the one
+// that holds the input comes to the front, or nothing could be clicked.
+void TForm1::bringBack()
+{
+    showNormal();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible() && window->isMinimized())
+            window->showNormal();
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget& front = modal ? *modal : *this;
+    front.raise();
+    front.activateWindow();
+}
+
+void TForm1::endProgram()
+{
+    close();
+    QCoreApplication::quit();
 }
 
 void TForm1::Button5Click()
@@ -220,7 +285,7 @@ void TForm1::Button7Click()
 
 void TForm1::Button8Click()
 {
-    close();
+    endProgram();
 }
 
 void TForm1::Button12Click()

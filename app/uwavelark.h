@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 #include <memory>
 
@@ -22,14 +23,17 @@ class TrayPresence;
 class TUpdateForm;
 
 // The main window: shows what the radio core tells (the station list, the status line, the
-// volume, the tray hint) and hands the user's actions to it. Its creation runs the start-up
-// sequence.
+// volume) and hands the user's actions to it. Its creation runs the start-up sequence. It holds
+// the program's one way back to the front and its one way out, which the tray, the desktop's
+// media controls and the session's end use alike. Minimized, it hides in the tray while a tray
+// shows the icon; where the desktop has no tray it stays minimized on the taskbar, so it can
+// always be reached, and goes into a tray that appears later.
 class TForm1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    explicit TForm1(RadioCore& radio, QWidget* parent = nullptr);
+    TForm1(RadioCore& radio, TrayPresence& tray, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The windows that the buttons open; they are created after the main window.
@@ -39,9 +43,19 @@ public:
     void setFindStations(FindStationsDialog* findStations);
 
     RadioCore& radio() const { return m_radio; }
-    TrayPresence& tray() const { return *m_tray; }
+    TrayPresence& tray() const { return m_tray; }
     // Once a tray has appeared.
     QSystemTrayIcon& trayIcon() const;
+    bool isInTray() const { return m_inTray; }
+
+    // The platform's application restore: brings the window back from the tray or the taskbar
+    // at its former place, with the dialogs minimized with it, the one that holds the input in
+    // front; nothing while the window shows.
+    void restoreApplication();
+    // The shutdown: the close query runs, the window closes and the message loop ends.
+    void endProgram();
+    // The window was minimized, by any route.
+    void MinimizeToTray();
 
     QString AppVersionText;
     qint32 AppVersionNumber = 0;
@@ -71,11 +85,16 @@ private:
     void showStatus(const QString& status);
     void showChannelCount();
     void showSelectedRow(int row);
+    void followTrays();
+    void bringBack();
+    void leaveTray();
 
     std::unique_ptr<Ui::TForm1> ui;
     RadioCore& m_radio;
     StationList* m_stationList = nullptr;
-    TrayPresence* m_tray = nullptr;
+    TrayPresence& m_tray;
+    bool m_inTray = false;
+    QPoint m_placeBeforeTray;
     QTimer* ListUpdate = nullptr;
     QTimer* Minimize = nullptr;
     TNewEdit* m_channelManager = nullptr;

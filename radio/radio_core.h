@@ -67,23 +67,43 @@ public:
     QString timeText() const { return m_timeText; }
 
     // Start-up and the list update.
+    // Stores the executable's path under "Wavelark Path".
     void SavePathClick();
+    // Reloads the copy of the messenger setting; a key that cannot be opened keeps the old one.
     void MSNClick();
+    // Reloads the copy of the quality setting, as MSNClick does the messenger's.
     void QualityClick();
+    // Moves the bar to the stored volume (a value that is no number counts as none).
     void loadStartupVolume();
+    // Whether the stored setting asks to start minimized.
     bool startsMinimized();
+    // Scans the program folder for station files and lists their names, sorted; no row is
+    // selected afterwards. Unlike ListUpdateTimer it leaves the settings and the messenger alone.
     void Button4Click();
+    // Blanks the log and tunes the stored start-up channel if the list holds it.
     void StartupChannelClick();
+    // The list update after an edit: reloads both setting copies, tells the messenger (a
+    // withdrawal unless the player is at a stream), then rescans as Button4Click.
     void ListUpdateTimer();
 
     // Tuning and the transport.
+    // A click in the list: selects the row and tunes its station (the address for the chosen
+    // quality), starts the clock, and announces the station.
     void RadiostationsClick(int row);
     // Tunes a station that has no file (one found in the station directory) as a click on a row
     // does, everything that follows a tune included; no row is selected then.
     void tuneStation(const QString& name, const QString& lowUrl, const QString& highUrl);
+    // The window's Stop button: stops the clock, blanks the log with the name first, withdraws
+    // the announcement and stops the player. Unlike StopRadioClick it ends what the program
+    // presents as playing.
     void Button9Click();
+    // The tray's Stop Radio: stops the player and the clock and blanks the log, but the station
+    // stays announced and the messenger is not told.
     void StopRadioClick();
+    // The tray's Start Radio: plays the address last set again and restarts the clock; unlike a
+    // tune it reads no station file and tells nobody.
     void StartRadioClick();
+    // The main window's close query: blanks the log; it never refuses the close.
     void FormCloseQuery();
     // The program ends: the clock stops and leaves the log as it is.
     void closeDown();

@@ -3,6 +3,7 @@
 // start-up sequence has filled the full station list). Usage: wavelark_startup_bench
 // <executable path inside the program folder> <settings file>
 #include "app/program.h"
+#include "app/uwavelark.h"
 #include "playback/gst_media_player.h"
 
 #include <QApplication>

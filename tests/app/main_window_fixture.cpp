@@ -12,6 +12,7 @@ MainWindowTest::MainWindowTest() : settings{configFolder.filePath("Quillmoor/Wav
 MainWindowTest::~MainWindowTest()
 {
     window.reset();
+    tray.reset();
     core.reset();
 }
 
@@ -36,12 +37,13 @@ QString MainWindowTest::storedSetting(const QString& name) const
 TForm1& MainWindowTest::createWindow(const QString& folder)
 {
     window.reset();
+    tray.reset();
     const QString executable = (folder.isEmpty() ? programFolder.path() : folder) + "/wavelark";
     core = std::make_unique<RadioCore>(executable, settings, player, [this] { return now; });
-    window = std::make_unique<TForm1>(*core);
     auto host = std::make_unique<FakeTrayHost>(trayAtStart, watcherSilentAtStart);
     trays = host.get();
-    window->tray().setTrayHost(std::move(host));
+    tray = std::make_unique<TrayPresence>(*core, std::move(host));
+    window = std::make_unique<TForm1>(*core, *tray);
     return *window;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/tray_presence.h"
 #include "app/uwavelark.h"
 #include "platform/settings_store.h"
 #include "radio/radio_core.h"
@@ -47,6 +48,7 @@ protected:
     bool watcherSilentAtStart = false;
     FakeTrayHost* trays = nullptr;
     std::unique_ptr<RadioCore> core;
+    std::unique_ptr<TrayPresence> tray;
     std::unique_ptr<TForm1> window;
 };
 

@@ -1,6 +1,8 @@
 #include "app/program.h"
 #include "app/tray_presence.h"
+#include "directory/find_stations_dialog.h"
 #include "platform/handler_guard.h"
+#include "stations/unewedit.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/mounted_folder.h"
 

@@ -85,7 +85,7 @@ TEST_F(TrayTest, MinimizedWindowGoesToTheTrayAndComesBackInPlace)
 
     minimize(form);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(form.tray().isInTray());
+    EXPECT_TRUE(form.isInTray());
 
     emit form.trayIcon().activated(QSystemTrayIcon::DoubleClick);
     EXPECT_TRUE(form.isVisible());
@@ -115,7 +115,7 @@ TEST_F(TrayTest, ClickOnTheIconOpensWhereThePanelSendsActivate)
         trayAtStart = c.tray;
         TForm1& form = showWindow();
         minimize(form);
-        ASSERT_TRUE(form.tray().isInTray());
+        ASSERT_TRUE(form.isInTray());
         emit form.trayIcon().activated(c.reason);
         EXPECT_EQ(form.isVisible(), c.opens) << int(c.tray) << " " << c.reason;
     }
@@ -129,7 +129,7 @@ TEST_F(TrayTest, WithoutATrayTheWindowStaysOnTheTaskbar)
     minimize(form);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.isMinimized());
-    EXPECT_FALSE(form.tray().isInTray());
+    EXPECT_FALSE(form.isInTray());
     item(form, "Restore").trigger();
     EXPECT_FALSE(form.isMinimized());
 }
@@ -138,11 +138,11 @@ TEST_F(TrayTest, TrayThatGoesAwayGivesTheWindowBack)
 {
     TForm1& form = showWindow();
     minimize(form);
-    ASSERT_TRUE(form.tray().isInTray());
+    ASSERT_TRUE(form.isInTray());
     trays->offer(std::nullopt);
     EXPECT_TRUE(form.isVisible());
     EXPECT_TRUE(form.isMinimized());
-    EXPECT_FALSE(form.tray().isInTray());
+    EXPECT_FALSE(form.isInTray());
 }
 
 // The icon is made once a tray is there, and never while a StatusNotifier watcher keeps silent:
@@ -174,7 +174,7 @@ TEST_F(TrayTest, TrayThatAppearsLaterTakesTheIconAndTheMinimizedWindow)
         EXPECT_TRUE(form.trayIcon().isVisible());
         EXPECT_EQ(form.trayIcon().contextMenu(), &form.tray().menu());
         EXPECT_FALSE(form.isVisible()) << "in the tray";
-        EXPECT_TRUE(form.tray().isInTray());
+        EXPECT_TRUE(form.isInTray());
     }
 }
 
@@ -188,7 +188,7 @@ TEST_F(TrayTest, OpenWindowBringsBackTheDialogThatIsOpen)
     dialog.show();
     minimize(dialog);
     minimize(form);
-    ASSERT_TRUE(form.tray().isInTray());
+    ASSERT_TRUE(form.isInTray());
 
     item(form, "Restore").trigger();
     EXPECT_TRUE(form.isVisible());
@@ -203,7 +203,7 @@ TEST_F(TrayTest, StartMinimizedGoesToTheTrayAfterASecond)
     storeSetting("Start Minimized", "True");
     TForm1& form = showWindow();
     EXPECT_TRUE(form.isVisible());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return form.tray().isInTray(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form.isInTray(); }, 3000));
     EXPECT_FALSE(form.isVisible());
 }
 
