@@ -35,8 +35,6 @@ public:
     void setServer(const QString& address);
     // Where the mirrors' list is asked for, and in which order they are tried.
     void setMirrorSource(const QString& address, MirrorOrder order);
-    void setLimits(const FetchLimits& limits) { m_limits = limits; }
-    const FetchLimits& limits() const { return m_limits; }
     QNetworkAccessManager& network() { return m_network; }
 
     void search(const SearchQuery& query);

@@ -32,7 +32,6 @@ public:
     ~FindStationsDialog() override;
 
     DirectoryClient& client() { return m_client; }
-    StationIcons& icons() { return *m_icons; }
     void setQuestion(Question question) { m_question = std::move(question); }
 
     // Shows the dialog, or brings it to the front.

@@ -28,7 +28,6 @@ public:
 
     explicit StationIcons(QNetworkAccessManager& network, QObject* parent = nullptr);
 
-    void setLimits(const FetchLimits& limits) { m_limits = limits; }
     // Tells of the icon by iconReady, now or later; nothing when there is none.
     void request(const QUrl& address);
     // Stops the fetches under way and forgets those waiting.
