@@ -3,6 +3,7 @@
 #include "app/tray_presence.h"
 #include "app/uabout.h"
 #include "app/uwavelark.h"
+#include "directory/find_stations_dialog.h"
 #include "messenger/umsninfo.h"
 #include "mpris/mpris_service.h"
 #include "radio/radio_core.h"
@@ -33,6 +34,9 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
                                            context.settings, context.autostart, m_form1.get());
     m_updateForm = std::make_unique<TUpdateForm>(context.settings, m_form1.get());
     m_form1->setDialogs(m_newEdit.get(), m_about.get(), m_options.get(), m_updateForm.get());
+    m_findStations =
+        std::make_unique<FindStationsDialog>(*m_radio, context.settings, m_form1.get());
+    m_form1->setFindStations(m_findStations.get());
     // The end of the session runs the same shutdown as Exit, whatever window is open.
     const auto endProgram = [this] { m_form1->endProgram(); };
     QObject::connect(&m_sessionEnd, &SessionEnd::requested, m_form1.get(), endProgram);

@@ -9,6 +9,7 @@
 
 namespace wavelark {
 
+class FindStationsDialog;
 class MediaPlayer;
 class MessengerNotifier;
 class MprisService;
@@ -56,6 +57,7 @@ private:
     std::unique_ptr<TAbout> m_about;
     std::unique_ptr<TOptions> m_options;
     std::unique_ptr<TUpdateForm> m_updateForm;
+    std::unique_ptr<FindStationsDialog> m_findStations;
 };
 
 } // namespace wavelark

@@ -59,6 +59,8 @@ void TrayPresence::createMenu()
     for (const int preset : {100, 75, 50, 25, 0})
         addItem(*volume, QStringLiteral("Vol_%1").arg(preset), QStringLiteral("&%1").arg(preset),
                 [this, preset] { m_radio.applyVolumePreset(preset); });
+    addItem(*PopupMenu1, QStringLiteral("FindStations"), QStringLiteral("&Find Stations"),
+            [this] { emit findStationsRequested(); });
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
     addItem(*PopupMenu1, QStringLiteral("Exit"), QStringLiteral("&Exit"), [this] { ExitClick(); });
 }

@@ -43,6 +43,8 @@ signals:
     void exitRequested();
     // A tray appeared or went away.
     void traysChanged();
+    // The menu's "Find Stations".
+    void findStationsRequested();
 
 private:
     void createMenu();

@@ -3,6 +3,7 @@
 #include "app/station_drop.h"
 #include "app/tray_presence.h"
 #include "app/uabout.h"
+#include "directory/find_stations_dialog.h"
 #include "platform/handler_guard.h"
 #include "platform/ui/form_input.h"
 #include "platform/ui/message_boxes.h"
@@ -68,6 +69,13 @@ void TForm1::setDialogs(TNewEdit* channelManager, TAbout* about, TOptions* optio
     connect(m_options, &TOptions::listUpdateRequested, ListUpdate, qOverload<>(&QTimer::start));
 }
 
+void TForm1::setFindStations(FindStationsDialog* findStations)
+{
+    m_findStations = findStations;
+    connect(m_findStations, &FindStationsDialog::listUpdateRequested, ListUpdate,
+            qOverload<>(&QTimer::start));
+}
+
 QTimer* TForm1::addTimer(const char* name, int interval, void (TForm1::*handler)())
 {
     auto* timer = new QTimer(this);
@@ -92,6 +100,7 @@ void TForm1::connectControls()
     connectClick(*ui->Button8, *this, &TForm1::Button8Click);
     connectClick(*ui->Button12, *this, &TForm1::Button12Click);
     connectClick(*ui->Button9, m_radio, &RadioCore::Button9Click);
+    connectClick(*ui->FindStations, *this, &TForm1::FindStationsClick);
     connect(ui->Vol, &QScrollBar::valueChanged, this, guarded([this] { VolChange(); }));
 }
 
@@ -106,6 +115,8 @@ void TForm1::followRadio()
     connect(&m_radio, &RadioCore::volumeChanged, ui->Vol, &QScrollBar::setValue);
     connect(&m_tray, &TrayPresence::openWindowRequested, this, &TForm1::restoreApplication);
     connect(&m_tray, &TrayPresence::exitRequested, this, &TForm1::endProgram);
+    connect(&m_tray, &TrayPresence::findStationsRequested, this,
+            guarded([this] { FindStationsClick(); }));
     connect(&m_tray, &TrayPresence::traysChanged, this, guarded([this] { followTrays(); }));
 }
 
@@ -281,6 +292,12 @@ void TForm1::Button12Click()
 {
     if (m_update)
         m_update->startCheck(m_radio.state().AppPath, AppVersionNumber, AppVersionText);
+}
+
+void TForm1::FindStationsClick()
+{
+    if (m_findStations)
+        m_findStations->showFindStations();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

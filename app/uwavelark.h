@@ -13,6 +13,7 @@ class TForm1;
 
 namespace wavelark {
 
+class FindStationsDialog;
 class RadioCore;
 class StationList;
 class TAbout;
@@ -38,6 +39,8 @@ public:
     // The windows that the buttons open; they are created after the main window.
     void setDialogs(TNewEdit* channelManager, TAbout* about, TOptions* options,
                     TUpdateForm* update);
+    // The station directory's dialog, which the button "Find Stations" and the tray open.
+    void setFindStations(FindStationsDialog* findStations);
 
     RadioCore& radio() const { return m_radio; }
     TrayPresence& tray() const { return m_tray; }
@@ -76,6 +79,7 @@ private:
     void Button7Click();
     void Button8Click();
     void Button12Click();
+    void FindStationsClick();
     void VolChange();
     void ListUpdateTimer();
     void MinimizeTimer();
@@ -98,6 +102,7 @@ private:
     TAbout* m_about = nullptr;
     TOptions* m_options = nullptr;
     TUpdateForm* m_update = nullptr;
+    FindStationsDialog* m_findStations = nullptr;
 };
 
 } // namespace wavelark

@@ -176,12 +176,26 @@ void RadioCore::tuneSelected()
     if (!station)
         return;
     restartClock();
-    const QString name = readStationKey(*station, StationKeys::Name);
+    tune(readStationKey(*station, StationKeys::Name), readStationKey(*station, StationKeys::LowUrl),
+         readStationKey(*station, StationKeys::HighUrl));
+}
+
+// A station from outside the list plays the way a click on a row plays it; the list shows no
+// row as the one playing, since none is.
+void RadioCore::tuneStation(const QString& name, const QString& lowUrl, const QString& highUrl)
+{
+    selectRow(-1);
+    restartClock();
+    tune(name, lowUrl, highUrl);
+}
+
+void RadioCore::tune(const QString& name, const QString& lowUrl, const QString& highUrl)
+{
     if (name != std::exchange(m_state.StationName, name))
         emit stationChanged(name);
     setAnnounced(name);
-    m_state.StationLowURL = readStationKey(*station, StationKeys::LowUrl);
-    m_state.StationHighURL = readStationKey(*station, StationKeys::HighUrl);
+    m_state.StationLowURL = lowUrl;
+    m_state.StationHighURL = highUrl;
     m_player.setUrl(selectsLowQuality(m_state.QualitySetting) ? m_state.StationLowURL
                                                               : m_state.StationHighURL);
     m_player.play();

@@ -86,6 +86,9 @@ public:
     // A click in the list: selects the row and tunes its station (the address for the chosen
     // quality), starts the clock, and announces the station.
     void RadiostationsClick(int row);
+    // Tunes a station that has no file (one found in the station directory) as a click on a row
+    // does, everything that follows a tune included; no row is selected then.
+    void tuneStation(const QString& name, const QString& lowUrl, const QString& highUrl);
     // The window's Stop button: stops the clock, blanks the log with the name first, withdraws
     // the announcement and stops the player. Unlike StopRadioClick it ends what the program
     // presents as playing.
@@ -127,6 +130,7 @@ signals:
 
 private:
     void tuneSelected();
+    void tune(const QString& name, const QString& lowUrl, const QString& highUrl);
     void selectRow(int row);
     void setAnnounced(std::optional<QString> name);
     void tellMessenger(bool announce);

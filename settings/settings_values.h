@@ -18,6 +18,8 @@ inline const QString StartupChannel = QStringLiteral("Startup Channel");
 inline const QString WavelarkPath = QStringLiteral("Wavelark Path");
 // The maker's web server, for the update check; unset, the built-in one.
 inline const QString UpdateServer = QStringLiteral("Update Server");
+// The station directory's address (scheme, host and optional port); empty: its mirrors.
+inline const QString DirectoryServer = QStringLiteral("Directory Server");
 } // namespace SettingsValues
 
 // The stored texts of the stream quality.

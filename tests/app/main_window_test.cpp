@@ -1,10 +1,13 @@
 #include "app/program.h"
+#include "app/tray_presence.h"
+#include "directory/find_stations_dialog.h"
 #include "platform/handler_guard.h"
 #include "stations/unewedit.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/support/mounted_folder.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
@@ -441,6 +444,30 @@ TEST_F(MainWindowTest, MainListFollowsTheChannelManagerAfterOkOnly)
     EXPECT_EQ(rows(*mainList), (QStringList{"Click Here!", "Jazz"}));
 }
 
+TEST_F(MainWindowTest, FindStationsOpensFromTheWindowAndTheTrayAndItsAddsShowAtOnce)
+{
+    Program program(ProgramContext{programFolder.filePath("wavelark"), settings,
+                                   AutostartLocation{configFolder.filePath(
+                                       "autostart/quillmoor-wavelark.desktop")}},
+                    player);
+    window.reset();
+    TForm1& form = program.mainWindow();
+    auto* findStations = form.findChild<FindStationsDialog*>();
+    ASSERT_NE(findStations, nullptr);
+
+    QTest::mouseClick(form.findChild<QPushButton*>("FindStations"), Qt::LeftButton);
+    EXPECT_TRUE(findStations->isVisible());
+    EXPECT_FALSE(findStations->isModal());
+    findStations->close();
+    form.tray().menu().findChild<QAction*>("FindStations")->trigger();
+    EXPECT_TRUE(findStations->isVisible());
+
+    addStation("Found.station", "Found");
+    emit findStations->listUpdateRequested();
+    const QListView& list = *form.findChild<QListView*>("Radiostations");
+    EXPECT_TRUE(QTest::qWaitFor([&list] { return rows(list) == QStringList{"Found"}; }, 5000));
+}
+
 TEST_F(MainWindowTest, BadStationFilesAndGarbageSettingsStillStart)
 {
     programFolder.write("huge.station", QByteArray(10 * 1024 * 1024, '\xfe'));
@@ -484,6 +511,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheUserExpectsThem)
         {"Button12", {16, 168, 129, 33}, "Check for updates"},
         {"Button7", {16, 216, 129, 33}, "About"},
         {"Button8", {16, 264, 129, 33}, "Exit"},
+        {"FindStations", {16, 312, 129, 33}, "Find Stations"},
         {"Button9", {16, 396, 129, 33}, "Stop"},
         {"Radiostations", {160, 72, 457, 225}, nullptr},
         {"Vol", {416, 411, 200, 17}, nullptr},
@@ -506,13 +534,13 @@ TEST_F(MainWindowTest, ControlsSitWhereTheUserExpectsThem)
 
     QStringList focusOrder;
     QWidget* widget = form.findChild<QWidget*>("Button5");
-    for (int i = 0; i < 8; ++i, widget = widget->nextInFocusChain()) {
+    for (int i = 0; i < 9; ++i, widget = widget->nextInFocusChain()) {
         while (widget->focusPolicy() == Qt::NoFocus)
             widget = widget->nextInFocusChain();
         focusOrder << widget->objectName();
     }
     EXPECT_EQ(focusOrder, (QStringList{"Button5", "Button6", "Button12", "Button7", "Button8",
-                                       "Button9", "Radiostations", "Vol"}));
+                                       "FindStations", "Button9", "Radiostations", "Vol"}));
 }
 
 TEST_F(MainWindowTest, StoredValueThatIsNotTextShowsItsErrorAndStartUpGoesOn)

@@ -163,6 +163,31 @@ TEST_F(RadioCoreTest, LogIsWrittenOnlyWhenItsContentChanges)
         << "a program that goes on after the close query fills the log again";
 }
 
+TEST_F(RadioCoreTest, AStationWithoutAFileIsTunedLikeAClickOnARow)
+{
+    radio.RadiostationsClick(1);
+    Listener listener(radio);
+    std::optional<QString> told;
+    QObject::connect(&radio, &RadioCore::messengerAnnouncement,
+                     [&told](const std::optional<QString>& station) { told = station; });
+    config.write("Wavelark.conf", "[General]\nMSN%20Song%20Informations=True\n");
+    player.clearCalls();
+
+    radio.tuneStation("Found <b>FM</b>", "http://low/found", "http://high/found");
+    EXPECT_EQ(listener.heard, (QStringList{"row -1", "station Found <b>FM</b>",
+                                           "announced Found <b>FM</b>", "url http://high/found"}));
+    EXPECT_EQ(player.calls(), (QStringList{"setUrl http://high/found", "play"}));
+    EXPECT_EQ(told, "Found <b>FM</b>");
+    radio.SaveStatusTimer();
+    EXPECT_TRUE(log().startsWith("[Status]\r\nRadiostationName=Found <b>FM</b>\r\n"
+                                 "RadiostationURL=http://high/found\r\n"));
+
+    config.write("Wavelark.conf", "[General]\nStream%20Quality=Low\n");
+    radio.QualityClick();
+    radio.tuneStation("Found FM", "http://low/found", "http://high/found");
+    EXPECT_EQ(player.url(), "http://low/found");
+}
+
 TEST(RadioCoreStart, RemovesTemporariesOfWritesKilledInAnEarlierRun)
 {
     TempFolder folder;

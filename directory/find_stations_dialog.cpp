@@ -1,0 +1,225 @@
+#include "directory/find_stations_dialog.h"
+
+#include "directory/station_from_directory.h"
+#include "directory/station_icons.h"
+#include "platform/handler_guard.h"
+#include "platform/ui/message_boxes.h"
+#include "radio/radio_core.h"
+#include "settings/settings_values.h"
+#include "ui_find_stations_dialog.h"
+
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QRegularExpressionValidator>
+
+namespace wavelark {
+
+namespace {
+
+enum Column { NameColumn, CountryColumn, GenreColumn, CodecColumn, BitrateColumn };
+
+bool askInBox(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, MessageBoxes::title(), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// Read at every search, so a changed setting applies at once.
+QString directoryServer(const SettingsLocation& settings)
+{
+    SettingsAccess access(settings);
+    return access.openKey() ? access.readString(SettingsValues::DirectoryServer) : QString();
+}
+
+QTableWidgetItem* cell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+FindStationsDialog::FindStationsDialog(RadioCore& radio, SettingsLocation settings, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::FindStationsDialog>()), m_radio(radio),
+      m_settings(std::move(settings)), m_icons(new StationIcons(m_client.network(), this)),
+      m_question([this](const QString& text) { return askInBox(this, text); })
+{
+    ui->setupUi(this);
+    ui->Message->setTextFormat(Qt::PlainText);
+    ui->Country->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]{0,2}")), this));
+    QHeaderView& header = *ui->Results->horizontalHeader();
+    header.setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    header.resizeSection(CountryColumn, 130);
+    header.resizeSection(GenreColumn, 160);
+    header.resizeSection(CodecColumn, 60);
+    header.resizeSection(BitrateColumn, 70);
+    connectControls();
+}
+
+FindStationsDialog::~FindStationsDialog() = default;
+
+void FindStationsDialog::connectControls()
+{
+    const auto onClick = [this](QAbstractButton* button, void (FindStationsDialog::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this,
+                guarded([this, handler] { (this->*handler)(); }));
+    };
+    onClick(ui->SearchButton, &FindStationsDialog::SearchClick);
+    onClick(ui->More, &FindStationsDialog::MoreClick);
+    onClick(ui->Play, &FindStationsDialog::PlayClick);
+    onClick(ui->Add, &FindStationsDialog::AddClick);
+    connect(ui->Close, &QAbstractButton::clicked, this, &QWidget::close);
+    for (QLineEdit* field : {ui->Search, ui->Country, ui->Genre})
+        connect(field, &QLineEdit::returnPressed, this, guarded([this] { SearchClick(); }));
+    connect(ui->Results, &QTableWidget::itemSelectionChanged, this,
+            &FindStationsDialog::updateButtons);
+    connect(ui->Results, &QTableWidget::cellDoubleClicked, this, guarded([this] { PlayClick(); }));
+    connect(&m_client, &DirectoryClient::searchFinished, this, &FindStationsDialog::showResults);
+    connect(m_icons, &StationIcons::iconReady, this, &FindStationsDialog::showIcon);
+}
+
+void FindStationsDialog::showFindStations()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void FindStationsDialog::SearchClick()
+{
+    m_query = {ui->Search->text().trimmed(), ui->Genre->text().trimmed(),
+               ui->Country->text().trimmed().toUpper(), 0};
+    m_icons->cancel();
+    m_iconsAsked.clear();
+    m_stations.clear();
+    ui->Results->setRowCount(0);
+    startSearch();
+}
+
+void FindStationsDialog::MoreClick()
+{
+    m_query.offset += DirectoryApi::PageSize;
+    startSearch();
+}
+
+// A search under way gives way to this one.
+void FindStationsDialog::startSearch()
+{
+    ui->More->setEnabled(false);
+    ui->Message->setText(QStringLiteral("Searching…"));
+    m_client.setServer(directoryServer(m_settings));
+    m_client.search(m_query);
+}
+
+void FindStationsDialog::showResults(DirectoryClient::Outcome outcome,
+                                     const QList<DirectoryStation>& stations)
+{
+    switch (outcome) {
+    case DirectoryClient::Outcome::Unreachable:
+        ui->Message->setText(QStringLiteral("The station directory cannot be reached"));
+        // The page that failed can be asked for again.
+        if (m_query.offset > 0) {
+            m_query.offset -= DirectoryApi::PageSize;
+            ui->More->setEnabled(true);
+        }
+        return;
+    case DirectoryClient::Outcome::NoneFound:
+        ui->Message->setText(m_stations.isEmpty() ? QStringLiteral("No stations found")
+                                                  : QStringLiteral("No more stations found"));
+        return;
+    case DirectoryClient::Outcome::Found:
+        for (const DirectoryStation& station : stations)
+            appendRow(station);
+        ui->Message->setText(
+            QStringLiteral("%1 stations, the most popular first").arg(m_stations.size()));
+        ui->More->setEnabled(true);
+        return;
+    }
+}
+
+void FindStationsDialog::appendRow(const DirectoryStation& station)
+{
+    const int row = ui->Results->rowCount();
+    m_stations.append(station);
+    ui->Results->insertRow(row);
+    ui->Results->setItem(row, NameColumn, cell(station.name));
+    ui->Results->setItem(row, CountryColumn, cell(station.country));
+    ui->Results->setItem(row, GenreColumn, cell(station.tags));
+    ui->Results->setItem(row, CodecColumn, cell(station.codec));
+    ui->Results->setItem(
+        row, BitrateColumn,
+        cell(station.bitrate ? QStringLiteral("%1 kb/s").arg(*station.bitrate) : QString()));
+    // The icon may be in the cache and come at once, so the row is complete before.
+    if (!station.icon.isEmpty() && !m_iconsAsked.contains(station.icon)) {
+        m_iconsAsked.insert(station.icon);
+        m_icons->request(station.icon);
+    }
+}
+
+void FindStationsDialog::showIcon(const QUrl& address, const QImage& icon)
+{
+    const QIcon shown(QPixmap::fromImage(icon));
+    for (int row = 0; row < m_stations.size(); ++row) {
+        if (m_stations[row].icon == address)
+            ui->Results->item(row, NameColumn)->setIcon(shown);
+    }
+}
+
+void FindStationsDialog::updateButtons()
+{
+    const bool selected = selectedStation().has_value();
+    ui->Play->setEnabled(selected);
+    ui->Add->setEnabled(selected);
+}
+
+std::optional<DirectoryStation> FindStationsDialog::selectedStation() const
+{
+    const QModelIndexList rows = ui->Results->selectionModel()->selectedRows();
+    if (rows.isEmpty())
+        return std::nullopt;
+    return m_stations.value(rows.first().row());
+}
+
+void FindStationsDialog::PlayClick()
+{
+    const std::optional<DirectoryStation> entry = selectedStation();
+    if (!entry)
+        return;
+    const Station station = stationFromDirectory(*entry, m_stations);
+    m_radio.tuneStation(station.name, station.lowUrl, station.highUrl);
+    m_client.countClick(entry->uuid);
+}
+
+// The question may wait while more results come in: what was selected is kept by value.
+void FindStationsDialog::AddClick()
+{
+    const std::optional<DirectoryStation> entry = selectedStation();
+    if (!entry)
+        return;
+    const Station station = stationFromDirectory(*entry, m_stations);
+    const auto mayReplace = [this](const QString& fileName) {
+        return m_question(
+            QStringLiteral("The station file \"%1\" exists already. Replace it?").arg(fileName));
+    };
+    if (!addStation(m_radio.state().AppPath, station, mayReplace))
+        return;
+    m_client.countClick(entry->uuid);
+    ui->Message->setText(QStringLiteral("\"%1\" is now in the station list").arg(station.name));
+    emit listUpdateRequested();
+}
+
+void FindStationsDialog::hideEvent(QHideEvent* event)
+{
+    if (m_client.isSearching())
+        ui->Message->clear();
+    m_client.cancel();
+    m_icons->cancel();
+    QDialog::hideEvent(event);
+}
+
+} // namespace wavelark

@@ -1,0 +1,28 @@
+#include "directory/station_from_directory.h"
+
+#include <QFileInfo>
+
+namespace wavelark {
+
+Station stationFromDirectory(const DirectoryStation& entry, const QList<DirectoryStation>& listed)
+{
+    QString name = entry.name;
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    return {name, lowQualityAddress(entry, listed), entry.url};
+}
+
+bool addStation(const QString& folder, const Station& station,
+                const std::function<bool(const QString& fileName)>& mayReplace)
+{
+    const std::optional<QString> fileName = stationFileName(station.name);
+    // The directory's names hold neither slashes (made dashes) nor NULs (made blanks).
+    Q_ASSERT(fileName);
+    // A link counts as there, even one that leads nowhere.
+    const QFileInfo there(folder + *fileName);
+    if ((there.exists() || there.isSymLink()) && !mayReplace(*fileName))
+        return false;
+    createStation(folder, station);
+    return true;
+}
+
+} // namespace wavelark

@@ -1,0 +1,117 @@
+#include "directory/station_icons.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace wavelark {
+
+namespace {
+
+// Station sites serve favicons and logos of a few kB; a larger answer is no icon.
+constexpr qint64 MaxIconBytes = 256 * 1024;
+// Logos come up to a few hundred pixels; a decoder is not given room for a picture larger than
+// this, whatever the file's header claims.
+constexpr int MaxSourcePixels = 1024;
+constexpr int MaxRunning = 4;
+
+} // namespace
+
+QImage decodeIcon(const QByteArray& bytes)
+{
+    static const QList<QByteArray> formats = {"png", "jpeg", "jpg", "gif", "ico", "bmp"};
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setAllocationLimit(16);
+    const QSize size = reader.size();
+    if (!formats.contains(reader.format()) || !size.isValid() || size.width() > MaxSourcePixels ||
+        size.height() > MaxSourcePixels)
+        return {};
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    return image.width() <= StationIcons::Size && image.height() <= StationIcons::Size
+               ? image
+               : image.scaled(StationIcons::Size, StationIcons::Size, Qt::KeepAspectRatio,
+                              Qt::SmoothTransformation);
+}
+
+StationIcons::StationIcons(QNetworkAccessManager& network, QObject* parent)
+    : QObject(parent), m_network(network)
+{
+    m_limits.maxBytes = MaxIconBytes;
+}
+
+// Looked up at every use, as the settings are.
+QString StationIcons::cacheFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/wavelark/icons/");
+}
+
+QString StationIcons::cacheFile(const QUrl& address)
+{
+    const QByteArray key = QCryptographicHash::hash(address.toEncoded(), QCryptographicHash::Sha1);
+    return cacheFolder() + QString::fromLatin1(key.toHex()) + QStringLiteral(".png");
+}
+
+void StationIcons::request(const QUrl& address)
+{
+    if (address.isEmpty() || m_waiting.contains(address))
+        return;
+    QFile cached(cacheFile(address));
+    if (cached.open(QIODevice::ReadOnly)) {
+        const QImage icon = decodeIcon(cached.read(MaxIconBytes));
+        if (!icon.isNull()) {
+            emit iconReady(address, icon);
+            return;
+        }
+    }
+    m_waiting.append(address);
+    startNext();
+}
+
+void StationIcons::startNext()
+{
+    m_running.removeIf([](const QPointer<BoundedFetch>& fetch) { return fetch.isNull(); });
+    while (m_active < MaxRunning && !m_waiting.isEmpty()) {
+        const QUrl address = m_waiting.takeFirst();
+        ++m_active;
+        m_running.append(
+            BoundedFetch::start(m_network, address, m_limits,
+                                [this, address](const auto& bytes) { fetched(address, bytes); }));
+    }
+}
+
+// The cache holds the image as the program wrote it; a cache that cannot be written only
+// means fetching again next time.
+void StationIcons::fetched(const QUrl& address, const std::optional<QByteArray>& bytes)
+{
+    --m_active;
+    const QImage icon = bytes ? decodeIcon(*bytes) : QImage();
+    if (!icon.isNull()) {
+        QDir().mkpath(cacheFolder());
+        QSaveFile file(cacheFile(address));
+        if (file.open(QIODevice::WriteOnly) && icon.save(&file, "PNG"))
+            file.commit();
+        emit iconReady(address, icon);
+    }
+    startNext();
+}
+
+void StationIcons::cancel()
+{
+    m_waiting.clear();
+    m_active = 0;
+    for (const QPointer<BoundedFetch>& fetch : std::exchange(m_running, {})) {
+        if (fetch)
+            fetch->cancel();
+    }
+}
+
+} // namespace wavelark

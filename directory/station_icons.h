@@ -1,0 +1,52 @@
+#pragma once
+
+#include "directory/bounded_fetch.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class QNetworkAccessManager;
+
+namespace wavelark {
+
+// A station's icon as an image the program made itself, at most Size pixels wide and high; a
+// null image for anything that is not an image of a known format, or is larger than an icon
+// can be.
+QImage decodeIcon(const QByteArray& bytes);
+
+// The stations' icons: fetched from the addresses the directory gives, a few at a time, each
+// bounded like every request, and kept in the user's cache folder ($XDG_CACHE_HOME/wavelark/),
+// so a station's icon is fetched once.
+class StationIcons : public QObject
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Size = 32;
+
+    explicit StationIcons(QNetworkAccessManager& network, QObject* parent = nullptr);
+
+    // Tells of the icon by iconReady, now or later; nothing when there is none.
+    void request(const QUrl& address);
+    // Stops the fetches under way and forgets those waiting.
+    void cancel();
+
+signals:
+    void iconReady(const QUrl& address, const QImage& icon);
+
+private:
+    void startNext();
+    void fetched(const QUrl& address, const std::optional<QByteArray>& bytes);
+    static QString cacheFolder();
+    static QString cacheFile(const QUrl& address);
+
+    QNetworkAccessManager& m_network;
+    FetchLimits m_limits;
+    QList<QUrl> m_waiting;
+    QList<QPointer<BoundedFetch>> m_running;
+    int m_active = 0;
+};
+
+} // namespace wavelark

@@ -1,0 +1,309 @@
+#include "directory/directory_client.h"
+#include "directory/station_from_directory.h"
+#include "directory/station_icons.h"
+#include "tests/directory/directory_stand_in.h"
+#include "tests/support/printers.h"
+#include "tests/support/temp_folder.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace wavelark;
+using namespace wavelark::test;
+
+namespace {
+
+using Outcome = DirectoryClient::Outcome;
+
+// name | country | tags | codec | bitrate | whether it has an id | address
+QString summary(const DirectoryStation& station)
+{
+    return QStringList{station.name,
+                       station.country,
+                       station.tags,
+                       station.codec,
+                       station.bitrate ? QString::number(*station.bitrate) : "-",
+                       station.uuid.isEmpty() ? "no id" : "id",
+                       station.url}
+        .join(" | ");
+}
+
+// A local port where nothing listens.
+QString closedServer()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost);
+    return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+}
+
+class DirectoryClientTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { standIn = new DirectoryStandIn("http://stream.test"); }
+    static void TearDownTestSuite() { delete std::exchange(standIn, nullptr); }
+
+    DirectoryClientTest() { client.setServer(standIn->address()); }
+
+    // Searches and waits for the one answer.
+    std::pair<Outcome, QList<DirectoryStation>> search(const SearchQuery& query)
+    {
+        QSignalSpy finished(&client, &DirectoryClient::searchFinished);
+        client.search(query);
+        EXPECT_TRUE(finished.wait(20000));
+        EXPECT_EQ(finished.size(), 1);
+        if (finished.isEmpty())
+            return {Outcome::Unreachable, {}};
+        return {finished[0][0].value<Outcome>(), finished[0][1].value<QList<DirectoryStation>>()};
+    }
+
+    static inline DirectoryStandIn* standIn = nullptr;
+    DirectoryClient client;
+};
+
+struct AnswerCase
+{
+    const char* name;
+    Outcome outcome;
+    qsizetype count;
+    QStringList first; // summaries of the first stations
+};
+
+class DirectoryAnswers : public DirectoryClientTest, public testing::WithParamInterface<AnswerCase>
+{
+};
+
+TEST_P(DirectoryAnswers, EveryFieldIsCheckedAndEveryFailureIsAnOutcome)
+{
+    const auto [outcome, stations] = search({GetParam().name, {}, {}, 0});
+    EXPECT_EQ(outcome, GetParam().outcome);
+    EXPECT_EQ(stations.size(), GetParam().count);
+    QStringList summaries;
+    for (const auto& station : stations.first(std::min(stations.size(), GetParam().first.size())))
+        summaries << summary(station);
+    EXPECT_EQ(summaries, GetParam().first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DirectoryAnswers,
+    testing::Values(
+        AnswerCase{
+            "tone",
+            Outcome::Found,
+            2,
+            {"Tone Radio | France | test, tone | MP3 | 128 | id | http://stream.test/tone.mp3",
+             "Tone Radio | The United Kingdom | test, tone | OGG | 64 | id | "
+             "http://stream.test/tone.ogg"}},
+        AnswerCase{"nothing", Outcome::NoneFound, 0, {}},
+        // A server that disregards the limit: the first page's worth is kept.
+        AnswerCase{"many",
+                   Outcome::Found,
+                   DirectoryApi::PageSize,
+                   {"Many 0 |  |  |  | 128 | id | http://stream.test/many/0"}},
+        // Numbers that are not numbers are ignored, texts that are not texts are empty, an id
+        // that is not a UUID is none; entries without a name or an address are left out.
+        AnswerCase{"wrong types",
+                   Outcome::Found,
+                   3,
+                   {"Numbers As Text |  |  |  | - | no id | http://stream.test/tone.mp3",
+                    "Huge Bitrate | Germany | rock, pop | MP3 | - | no id | "
+                    "http://stream.test/tone.mp3",
+                    "Negative Bitrate | France | news | MP3 | - | id | "
+                    "http://stream.test/tone.mp3"}},
+        // Markup stays text; line breaks, control and format characters become blanks.
+        AnswerCase{"markup",
+                   Outcome::Found,
+                   2,
+                   {"<b>Bold</b> &amp; <img src=\"/dev/zero\"> | France | <i>jazz</i>, <a "
+                    "href='x'>rock</a> | MP3 | 128 | id | http://stream.test/tone.mp3",
+                    "Two Lines Evil | The United Kingdom | news | MP3 | 128 | id | "
+                    "http://stream.test/tone.mp3"}},
+        // Only network streams: no files, devices, sockets or scripts of this machine.
+        AnswerCase{"local",
+                   Outcome::Found,
+                   1,
+                   {"Good Station | USA | jazz | MP3 | 128 | id | http://stream.test/tone.mp3"}},
+        AnswerCase{"broken", Outcome::Unreachable, 0, {}},
+        AnswerCase{"garbled", Outcome::Unreachable, 0, {}},
+        // Given up once the body passes the size bound.
+        AnswerCase{"endless", Outcome::Unreachable, 0, {}}),
+    [](const auto& info) { return QString(info.param.name).replace(' ', '_').toStdString(); });
+
+TEST_F(DirectoryClientTest, TheRequestAsksForPopularWorkingStationsAndSaysWhoAsks)
+{
+    search({"R&B + Soul #1", "jazz", "DE", 200});
+    const QJsonObject request = standIn->requests().last().toObject();
+    EXPECT_EQ(request.value("path").toString(),
+              "/json/stations/search?name=R%26B%20%2B%20Soul%20%231&tag=jazz&countrycode=DE"
+              "&limit=100&offset=200&hidebroken=true&order=clickcount&reverse=true");
+    EXPECT_EQ(request.value("agent").toString(), "Wavelark/" WAVELARK_VERSION);
+}
+
+TEST_F(DirectoryClientTest, PagesAndFiltersComeFromTheDirectory)
+{
+    const auto [outcome, third] = search({"station", {}, {}, 200});
+    EXPECT_EQ(outcome, Outcome::Found);
+    ASSERT_EQ(third.size(), 50);
+    EXPECT_EQ(third.first().name, "Station 200");
+
+    const auto [filtered, german] = search({"station", "jazz", "DE", 0});
+    ASSERT_FALSE(german.isEmpty());
+    for (const auto& station : german)
+        EXPECT_EQ(station.country + " " + station.tags, "Germany jazz")
+            << station.name.toStdString();
+}
+
+TEST_F(DirectoryClientTest, AMirrorThatIsDownPassesTheSearchToTheNext)
+{
+    DirectoryClient automatic;
+    // The stand-in lists a mirror that is down first, then itself; this order keeps it so.
+    automatic.setMirrorSource(standIn->address(), [](QStringList servers) { return servers; });
+    QSignalSpy finished(&automatic, &DirectoryClient::searchFinished);
+    automatic.search({"tone", {}, {}, 0});
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(finished[0][0].value<Outcome>(), Outcome::Found);
+    EXPECT_EQ(standIn->requests().last().toObject().value("path").toString().section('?', 0, 0),
+              "/json/stations/search");
+}
+
+TEST_F(DirectoryClientTest, AGivenServerIsUsedAloneAndNothingElseIsAsked)
+{
+    const qsizetype before = standIn->requests().size();
+    DirectoryClient given;
+    given.setMirrorSource(standIn->address(), DirectoryClient::randomOrder());
+    given.setServer(closedServer());
+    QSignalSpy finished(&given, &DirectoryClient::searchFinished);
+    given.search({"tone", {}, {}, 0});
+    ASSERT_TRUE(finished.wait(20000));
+    EXPECT_EQ(finished[0][0].value<Outcome>(), Outcome::Unreachable);
+    EXPECT_EQ(standIn->requests().size(), before);
+}
+
+TEST_F(DirectoryClientTest, APlayOrAnAddIsCountedAsAClick)
+{
+    const auto [outcome, stations] = search({"tone", {}, {}, 0});
+    ASSERT_FALSE(stations.isEmpty());
+    client.countClick(stations[0].uuid);
+    const QString path = "/json/url/" + stations[0].uuid;
+    QElapsedTimer waited;
+    waited.start();
+    while (standIn->pathsStartingWith(path).isEmpty() && waited.elapsed() < 10000)
+        QTest::qWait(20);
+    EXPECT_EQ(standIn->pathsStartingWith(path), QStringList{path});
+}
+
+TEST_F(DirectoryClientTest, ANewSearchCancelsTheOneUnderWay)
+{
+    QSignalSpy finished(&client, &DirectoryClient::searchFinished);
+    client.search({"stall", {}, {}, 0});
+    client.search({"stall", {}, {}, 0});
+    client.cancel();
+    client.search({"tone", {}, {}, 0});
+    ASSERT_TRUE(finished.wait(20000));
+    // The stalled ones would have ended only after their time was up.
+    QTest::qWait(200);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(finished[0][0].value<Outcome>(), Outcome::Found);
+    EXPECT_FALSE(client.isSearching());
+}
+
+// The bound the directory's requests promise; the only test that takes that long.
+TEST_F(DirectoryClientTest, AServerThatNeverAnswersIsGivenUpAfterTenSeconds)
+{
+    QElapsedTimer waited;
+    waited.start();
+    const auto [outcome, stations] = search({"stall", {}, {}, 0});
+    EXPECT_EQ(outcome, Outcome::Unreachable);
+    EXPECT_GE(waited.elapsed(), 10000);
+    EXPECT_LT(waited.elapsed(), 15000);
+}
+
+TEST(DirectoryServerList, OnlyHostNamesBecomeMirrors)
+{
+    const QByteArray answer = R"([{"name": "de1.api.radio-browser.info"}, {"name": "a.test/path?x"},
+        {"name": 5}, {"name": "user@b.test"}, "c.test", {"name": "de1.api.radio-browser.info"},
+        {"name": "fr1.api.radio-browser.info:8443"}, {"name": ""}])";
+    EXPECT_EQ(parseServerList(answer, "https"),
+              (QStringList{"https://de1.api.radio-browser.info",
+                           "https://fr1.api.radio-browser.info:8443"}));
+    EXPECT_EQ(parseServerList(R"({"name": "d.test"})", "https"), std::nullopt);
+}
+
+TEST(StationFromDirectory, NamedAsAFileCanBeWithTheLowestBitrateOfItsNameAsLowQuality)
+{
+    const auto entry = [](const char* name, std::optional<int> bitrate, const char* url) {
+        DirectoryStation station;
+        station.name = name;
+        station.bitrate = bitrate;
+        station.url = url;
+        return station;
+    };
+    const QList<DirectoryStation> listed = {
+        entry("AC/DC Radio\\1", 128, "http://s/128"), entry("ac/dc radio\\1", 64, "http://s/64"),
+        entry("AC/DC Radio\\1", 32, "http://s/32"), entry("AC/DC Radio\\1", {}, "http://s/none"),
+        entry("Other", 8, "http://s/other")};
+    struct Case
+    {
+        int row;
+        const char* low;
+    };
+    for (const Case c : {Case{0, "http://s/32"}, Case{2, "http://s/32"}, Case{3, "http://s/none"},
+                         Case{4, "http://s/other"}}) {
+        const Station station = stationFromDirectory(listed[c.row], listed);
+        EXPECT_EQ(station.lowUrl, c.low) << c.row;
+        EXPECT_EQ(station.highUrl, listed[c.row].url) << c.row;
+    }
+    EXPECT_EQ(stationFromDirectory(listed[0], listed).name, "AC-DC Radio-1");
+}
+
+struct IconCase
+{
+    const char* name;
+    QByteArray path; // on the stand-in
+    QSize size;      // empty: no icon
+};
+
+class StationIconTest : public DirectoryClientTest, public testing::WithParamInterface<IconCase>
+{
+};
+
+TEST_P(StationIconTest, OnlyImagesOfBoundedSizeBecomeIconsAndTheyAreCached)
+{
+    TempFolder cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    const QUrl address(standIn->address() + GetParam().path);
+    StationIcons icons(client.network());
+    QSignalSpy ready(&icons, &StationIcons::iconReady);
+    icons.request(address);
+    if (GetParam().size.isEmpty()) {
+        // Nothing comes; the stand-in answers all else within this.
+        EXPECT_FALSE(ready.wait(2000));
+        EXPECT_TRUE(QDir(cache.filePath("wavelark/icons")).isEmpty());
+        return;
+    }
+    ASSERT_TRUE(ready.wait(10000));
+    EXPECT_EQ(ready[0][1].value<QImage>().size(), GetParam().size);
+    // The next comes from the cache, with no request.
+    const qsizetype asked = standIn->pathsStartingWith(GetParam().path).size();
+    StationIcons again(client.network());
+    QSignalSpy readyAgain(&again, &StationIcons::iconReady);
+    again.request(address);
+    ASSERT_EQ(readyAgain.size(), 1);
+    EXPECT_EQ(readyAgain[0][1].value<QImage>().size(), GetParam().size);
+    EXPECT_EQ(standIn->pathsStartingWith(GetParam().path).size(), asked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StationIconTest,
+                         testing::Values(IconCase{"small", "/icons/16.png", {16, 16}},
+                                         IconCase{"scaled_down", "/icons/64.png", {32, 32}},
+                                         IconCase{"claims_huge", "/icons/claims-huge.png", {}},
+                                         IconCase{"not_an_image", "/icons/not-an-image.png", {}},
+                                         IconCase{"missing", "/icons/none", {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,60 @@
+#include "tests/directory/directory_stand_in.h"
+
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <stdexcept>
+
+namespace wavelark::test {
+
+DirectoryStandIn::DirectoryStandIn(const QString& stream)
+{
+    QStringList arguments{QStringLiteral(WAVELARK_SOURCE_DIR "/tests/tools/directory_server.py")};
+    if (!stream.isEmpty())
+        arguments << QStringLiteral("--stream") << stream;
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral(WAVELARK_PYTHON), arguments);
+    // The server prints its port once it listens.
+    while (!m_process.canReadLine()) {
+        if (!m_process.waitForReadyRead(30000))
+            throw std::runtime_error("the directory's stand-in did not start");
+    }
+    m_port = m_process.readLine().trimmed().toUShort();
+}
+
+DirectoryStandIn::~DirectoryStandIn()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+QString DirectoryStandIn::address() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+QJsonArray DirectoryStandIn::requests() const
+{
+    QNetworkAccessManager network;
+    QNetworkReply* reply = network.get(QNetworkRequest(QUrl(address() + "/requests")));
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    reply->deleteLater();
+    return QJsonDocument::fromJson(reply->readAll()).array();
+}
+
+QStringList DirectoryStandIn::pathsStartingWith(const QString& prefix) const
+{
+    QStringList paths;
+    for (const QJsonValue& request : requests()) {
+        const QString path = request.toObject().value("path").toString();
+        if (path.startsWith(prefix))
+            paths << path;
+    }
+    return paths;
+}
+
+} // namespace wavelark::test

@@ -1,0 +1,243 @@
+#include "directory/find_stations_dialog.h"
+#include "platform/settings_store.h"
+#include "radio/radio_core.h"
+#include "settings/settings_values.h"
+#include "tests/directory/directory_stand_in.h"
+#include "tests/support/fake_player.h"
+#include "tests/support/printers.h"
+#include "tests/support/recording_boxes.h"
+#include "tests/support/station_bytes.h"
+#include "tests/support/temp_folder.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QTcpServer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace wavelark;
+using namespace wavelark::test;
+
+namespace {
+
+const QString Searching = QStringLiteral("Searching…");
+
+class FindStationsTest : public testing::Test
+{
+protected:
+    static void SetUpTestSuite() { standIn = new DirectoryStandIn("http://stream.test"); }
+    static void TearDownTestSuite() { delete std::exchange(standIn, nullptr); }
+
+    FindStationsTest()
+    {
+        qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+        setServer(standIn->address());
+        dialog.setQuestion([this](const QString& text) {
+            questions << text;
+            return answer;
+        });
+        dialog.showFindStations();
+    }
+
+    void setServer(const QString& address)
+    {
+        SettingsAccess access(settings);
+        access.openKey();
+        access.writeString(SettingsValues::DirectoryServer, address);
+    }
+
+    template <typename T> T& control(const char* name)
+    {
+        T* found = dialog.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name;
+        return *found;
+    }
+    QTableWidget& results() { return control<QTableWidget>("Results"); }
+    QString message() { return control<QLabel>("Message").text(); }
+    QString cell(int row, int column) { return results().item(row, column)->text(); }
+
+    // Types into a field and waits for the answer.
+    void typeAndEnter(const char* field, const QString& text)
+    {
+        auto& edit = control<QLineEdit>(field);
+        edit.clear();
+        QTest::keyClicks(&edit, text);
+        QTest::keyClick(&edit, Qt::Key_Return);
+        waitForAnswer();
+    }
+    void search(const QString& name) { typeAndEnter("Search", name); }
+    void click(const char* button)
+    {
+        QTest::mouseClick(&control<QPushButton>(button), Qt::LeftButton);
+    }
+    void waitForAnswer()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([this] { return message() != Searching; }, 20000));
+    }
+    void selectRow(int row) { results().selectRow(row); }
+
+    static inline DirectoryStandIn* standIn = nullptr;
+    TempFolder folder;
+    TempFolder config;
+    TempFolder cache;
+    SettingsLocation settings{config.filePath("Wavelark.conf")};
+    FakePlayer player;
+    RadioCore radio{folder.filePath("wavelark"), settings, player};
+    RecordingBoxes boxes;
+    FindStationsDialog dialog{radio, settings};
+    QStringList questions;
+    bool answer = false;
+};
+
+TEST_F(FindStationsTest, SearchesPagesOfAHundredAndFilters)
+{
+    EXPECT_EQ(control<QLineEdit>("Search").accessibleName(), "Search");
+    EXPECT_EQ(dialog.windowTitle(), "Find Stations");
+    EXPECT_FALSE(dialog.isModal());
+
+    search("station");
+    ASSERT_EQ(results().rowCount(), 100);
+    EXPECT_EQ(cell(0, 0), "Station 000");
+    EXPECT_EQ(QStringList({cell(0, 1), cell(0, 2), cell(0, 3), cell(0, 4)}),
+              QStringList({"Germany", "jazz", "MP3", "128 kb/s"}));
+    EXPECT_FALSE(control<QPushButton>("Play").isEnabled());
+    click("More");
+    waitForAnswer();
+    ASSERT_EQ(results().rowCount(), 200);
+    EXPECT_EQ(cell(100, 0), "Station 100");
+    click("More");
+    waitForAnswer();
+    EXPECT_EQ(results().rowCount(), 250);
+    click("More");
+    waitForAnswer();
+    EXPECT_EQ(results().rowCount(), 250);
+    EXPECT_EQ(message(), "No more stations found");
+
+    control<QLineEdit>("Genre").setText("jazz");
+    typeAndEnter("Country", "de");
+    ASSERT_GT(results().rowCount(), 0);
+    for (int row = 0; row < results().rowCount(); ++row)
+        EXPECT_EQ(cell(row, 1) + " " + cell(row, 2), "Germany jazz") << row;
+    EXPECT_TRUE(
+        standIn->pathsStartingWith("/json/stations/search?name=station&tag=jazz&countrycode=DE&")
+            .size() == 1);
+    EXPECT_EQ(boxes.errors, QStringList{});
+}
+
+TEST_F(FindStationsTest, FailuresArePlainMessagesInTheDialog)
+{
+    search("nothing");
+    EXPECT_EQ(message(), "No stations found");
+    search("garbled");
+    EXPECT_EQ(message(), "The station directory cannot be reached");
+    QTcpServer closed;
+    closed.listen(QHostAddress::LocalHost);
+    setServer(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
+    closed.close();
+    search("tone");
+    EXPECT_EQ(message(), "The station directory cannot be reached");
+    EXPECT_EQ(results().rowCount(), 0);
+    EXPECT_EQ(boxes.errors, QStringList{});
+}
+
+TEST_F(FindStationsTest, NamesAreShownAsTheTextTheyAre)
+{
+    search("markup");
+    ASSERT_EQ(results().rowCount(), 2);
+    EXPECT_EQ(cell(0, 0), "<b>Bold</b> &amp; <img src=\"/dev/zero\">");
+    EXPECT_EQ(cell(1, 0), "Two Lines Evil");
+}
+
+TEST_F(FindStationsTest, PlayTunesTheRadioAndCountsAClick)
+{
+    search("tone");
+    ASSERT_EQ(results().rowCount(), 2);
+    selectRow(0);
+    click("Play");
+    EXPECT_EQ(radio.state().StationName, "Tone Radio");
+    EXPECT_EQ(player.calls(), (QStringList{"setUrl http://stream.test/tone.mp3", "play"}));
+    EXPECT_EQ(radio.selectedRow(), -1);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] {
+            return !standIn->pathsStartingWith("/json/url/00000000-0000-0000-0000-000000002329")
+                        .isEmpty();
+        },
+        10000));
+
+    // A double click plays too; the low quality is the same station at its lower bitrate.
+    SettingsAccess access(settings);
+    access.openKey();
+    access.writeString(SettingsValues::StreamQuality, "Low");
+    radio.QualityClick();
+    const QRect row0 = results().visualRect(results().model()->index(0, 0));
+    // A double click's first press is a click of its own.
+    QTest::mouseClick(results().viewport(), Qt::LeftButton, {}, row0.center());
+    QTest::mouseDClick(results().viewport(), Qt::LeftButton, {}, row0.center());
+    EXPECT_EQ(player.url(), "http://stream.test/tone.ogg");
+}
+
+TEST_F(FindStationsTest, AddWritesAStationFileThatTheListShows)
+{
+    QSignalSpy listUpdate(&dialog, &FindStationsDialog::listUpdateRequested);
+    search("tone");
+    selectRow(0);
+    click("Add");
+    EXPECT_EQ(
+        folder.read("Tone Radio.station"),
+        stationBytes("Tone Radio", "http://stream.test/tone.ogg", "http://stream.test/tone.mp3"));
+    EXPECT_EQ(listUpdate.size(), 1);
+    radio.Button4Click();
+    EXPECT_EQ(radio.stationNames(), QStringList{"Tone Radio"});
+    EXPECT_EQ(questions, QStringList{});
+    EXPECT_EQ(message(), "\"Tone Radio\" is now in the station list");
+}
+
+TEST_F(FindStationsTest, AnotherStationsFileIsReplacedOnlyWhenTheUserSaysSo)
+{
+    const QByteArray mine = stationBytes("Tone Radio", "http://mine/low", "http://mine/high");
+    folder.write("Tone Radio.station", mine);
+    QSignalSpy listUpdate(&dialog, &FindStationsDialog::listUpdateRequested);
+    search("tone");
+    selectRow(1);
+    click("Add");
+    EXPECT_EQ(questions,
+              QStringList{"The station file \"Tone Radio.station\" exists already. Replace it?"});
+    EXPECT_EQ(folder.read("Tone Radio.station"), mine);
+    EXPECT_EQ(listUpdate.size(), 0);
+
+    answer = true;
+    click("Add");
+    EXPECT_EQ(
+        folder.read("Tone Radio.station"),
+        stationBytes("Tone Radio", "http://stream.test/tone.ogg", "http://stream.test/tone.ogg"));
+    EXPECT_EQ(listUpdate.size(), 1);
+}
+
+TEST_F(FindStationsTest, ANewSearchOrClosingStopsTheOneUnderWay)
+{
+    auto& field = control<QLineEdit>("Search");
+    QTest::keyClicks(&field, "stall");
+    QTest::keyClick(&field, Qt::Key_Return);
+    EXPECT_EQ(message(), Searching);
+    search("tone");
+    EXPECT_EQ(results().rowCount(), 2);
+
+    field.clear();
+    QTest::keyClicks(&field, "stall");
+    QTest::keyClick(&field, Qt::Key_Return);
+    dialog.close();
+    EXPECT_FALSE(dialog.client().isSearching());
+    EXPECT_EQ(message(), "");
+}
+
+TEST_F(FindStationsTest, IconsShowBesideTheNames)
+{
+    search("tone");
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !results().item(0, 0)->icon().isNull(); }, 10000));
+    EXPECT_TRUE(results().item(1, 0)->icon().isNull());
+}
+
+} // namespace
