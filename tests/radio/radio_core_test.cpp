@@ -170,7 +170,7 @@ TEST_F(RadioCoreTest, AStationWithoutAFileIsTunedLikeAClickOnARow)
     std::optional<QString> told;
     QObject::connect(&radio, &RadioCore::messengerAnnouncement,
                      [&told](const std::optional<QString>& station) { told = station; });
-    config.write("Wavelark.conf", "[General]\nMSN%20Song%20Informations=True\n");
+    storeSetting("MSN Song Informations", "True");
     player.clearCalls();
 
     radio.tuneStation("Found <b>FM</b>", "http://low/found", "http://high/found");
@@ -182,7 +182,7 @@ TEST_F(RadioCoreTest, AStationWithoutAFileIsTunedLikeAClickOnARow)
     EXPECT_TRUE(log().startsWith("[Status]\r\nRadiostationName=Found <b>FM</b>\r\n"
                                  "RadiostationURL=http://high/found\r\n"));
 
-    config.write("Wavelark.conf", "[General]\nStream%20Quality=Low\n");
+    storeSetting("Stream Quality", "Low");
     radio.QualityClick();
     radio.tuneStation("Found FM", "http://low/found", "http://high/found");
     EXPECT_EQ(player.url(), "http://low/found");
