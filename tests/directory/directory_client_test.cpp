@@ -4,6 +4,7 @@
 #include "tests/directory/directory_stand_in.h"
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
+#include "wavelark/version.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -141,7 +142,7 @@ TEST_F(DirectoryClientTest, TheRequestAsksForPopularWorkingStationsAndSaysWhoAsk
     EXPECT_EQ(request.value("path").toString(),
               "/json/stations/search?name=R%26B%20%2B%20Soul%20%231&tag=jazz&countrycode=DE"
               "&limit=100&offset=200&hidebroken=true&order=clickcount&reverse=true");
-    EXPECT_EQ(request.value("agent").toString(), "Wavelark/" WAVELARK_VERSION);
+    EXPECT_EQ(request.value("agent").toString(), "Wavelark/" + ProgramVersion::Text);
 }
 
 TEST_F(DirectoryClientTest, PagesAndFiltersComeFromTheDirectory)
