@@ -4,6 +4,7 @@
 #include "platform/handler_guard.h"
 #include "stations/unewedit.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/list_rows.h"
 #include "tests/support/mounted_folder.h"
 
 #include <QLabel>
@@ -20,10 +21,7 @@ namespace {
 
 QStringList rows(const QListView& list)
 {
-    QStringList texts;
-    for (int row = 0; row < list.model()->rowCount(); ++row)
-        texts << list.model()->index(row, 0).data().toString();
-    return texts;
+    return listedRows(*list.model());
 }
 
 const QByteArray BlankLogTimeFirst =

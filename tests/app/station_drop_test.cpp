@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "stations/unewedit.h"
 #include "tests/app/main_window_fixture.h"
+#include "tests/support/list_rows.h"
 #include "tests/support/when_shown.h"
 
 #include <QClipboard>
@@ -19,10 +20,7 @@ namespace {
 
 QStringList rows(const QListView& list)
 {
-    QStringList texts;
-    for (int row = 0; row < list.model()->rowCount(); ++row)
-        texts << list.model()->index(row, 0).data().toString();
-    return texts;
+    return listedRows(*list.model());
 }
 
 // The whole program over the test's folders, so that the Channel Manager is wired to the

@@ -3,6 +3,7 @@
 #include "platform/settings_store.h"
 #include "settings/settings_values.h"
 #include "settings/uoptions.h"
+#include "tests/support/list_rows.h"
 #include "tests/support/printers.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/station_bytes.h"
@@ -24,6 +25,7 @@
 #include <map>
 
 using namespace wavelark;
+using wavelark::test::listedRows;
 using wavelark::test::RecordingBoxes;
 using wavelark::test::stationBytes;
 using wavelark::test::TempFolder;
@@ -108,13 +110,7 @@ protected:
     }
     QComboBox& combo(const char* name) const { return control<QComboBox>(name); }
     bool checked(const char* name) const { return control<QCheckBox>(name).isChecked(); }
-    QStringList rows(const char* name) const
-    {
-        QStringList texts;
-        for (int row = 0; row < combo(name).count(); ++row)
-            texts << combo(name).itemText(row);
-        return texts;
-    }
+    QStringList rows(const char* name) const { return listedRows(*combo(name).model()); }
     // The language, stream, channel row and the three boxes as the dialog shows them.
     QString shown() const
     {

@@ -1,6 +1,7 @@
 #include "platform/ini_file.h"
 #include "stations/station_file.h"
 #include "stations/unewedit.h"
+#include "tests/support/list_rows.h"
 #include "tests/support/printers.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/station_bytes.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 using namespace wavelark;
+using wavelark::test::listedRows;
 using wavelark::test::RecordingBoxes;
 using wavelark::test::stationBytes;
 using wavelark::test::TempFolder;
@@ -75,13 +77,7 @@ protected:
         QTest::keyClicks(&edit, text);
     }
 
-    QStringList rows() const
-    {
-        QStringList texts;
-        for (int row = 0; row < list().model()->rowCount(); ++row)
-            texts << list().model()->index(row, 0).data().toString();
-        return texts;
-    }
+    QStringList rows() const { return listedRows(*list().model()); }
     int selectedRow() const
     {
         const QModelIndexList selected = list().selectionModel()->selectedIndexes();
