@@ -1,6 +1,13 @@
 # Shared by the tests that run the program on a virtual display; sourced, not run.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/local_services.sh"
 
+# Runs a command on a virtual display of its own. xvfb-run kills its server without waiting for
+# it, and a server still going down removes the socket of a new one on the same number, so each
+# run starts its search for a free number at a random one.
+on_virtual_display() {
+  xvfb-run -n $((100 + RANDOM % 400)) -a -s "-screen 0 1024x768x24" "$@"
+}
+
 # Shows the program's own output too: a sanitizer report, for one, is only there.
 fail() {
   echo "FAIL: $*" >&2

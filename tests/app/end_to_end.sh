@@ -37,7 +37,7 @@ mkdir "$program/folder.station"
 
 mkdir -p "$work/config/Quillmoor"; printf '[General]\nStartup%%20Channel=Local Jazz\n' > "$work/config/Quillmoor/Wavelark.conf"
 
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$program" "$work"
+on_virtual_display "$0" --inside-display "$program" "$work"
 
 grep -q "^Wavelark%20Path=$program/wavelark$" "$work/config/Quillmoor/Wavelark.conf" ||
   fail "settings file lacks the program path: $(cat "$work/config/Quillmoor/Wavelark.conf")"

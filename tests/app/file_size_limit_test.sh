@@ -30,6 +30,6 @@ store_settings "$work" 'Wavelark%20Path=/opt/elsewhere/wavelark' Volume=40 \
   "Notes=$(head -c 12000 /dev/zero | tr '\0' x)"
 settings="$work/config/Quillmoor/Wavelark.conf"
 cp "$settings" "$work/settings.before"
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$program" "$work"
+on_virtual_display "$0" --inside-display "$program" "$work"
 cmp -s "$work/settings.before" "$settings" || fail "the settings file changed: $(head -c 200 "$settings")"
 echo "file-size limit: passed"

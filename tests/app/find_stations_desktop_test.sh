@@ -96,6 +96,6 @@ rm "$program"/*.station
 printf '[General]\nDirectory%%20Server=%s\nVolume=100\n' "$directory" \
   > "$XDG_CONFIG_HOME/Quillmoor/Wavelark.conf"
 
-no_proxy=127.0.0.1 xvfb-run -a -s "-screen 0 1024x768x24" \
+no_proxy=127.0.0.1 on_virtual_display \
   "$0" --inside-display "$program" "$work" "$sink" "$directory"
 echo "find stations desktop: passed"

@@ -27,4 +27,4 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 new_program_folder "$work" "$1"
 add_station Quiet http://127.0.0.1:9/
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$program" "$work"
+on_virtual_display "$0" --inside-display "$program" "$work"

@@ -27,5 +27,5 @@ inside_display() {
 run_inside_display_if_asked "$@"
 
 prepare_listening "$1" listening
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$program" "$work" "$sink"
+on_virtual_display "$0" --inside-display "$program" "$work" "$sink"
 echo "listening: passed"

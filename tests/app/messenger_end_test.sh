@@ -155,6 +155,6 @@ run_inside_display_if_asked "$@"
 prepare_listening "$1" messenger_end 'MSN%20Song%20Informations=True'
 
 # A session bus of its own: the receivers and the media-player name are the test's alone.
-xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
+on_virtual_display dbus-run-session -- \
   "$0" --inside-display "$program" "$work" "$sink" "$2"
 echo "messenger end: passed"

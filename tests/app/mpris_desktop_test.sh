@@ -83,7 +83,7 @@ add_station Beta "http://127.0.0.1:$port/tone.ogg" "http://127.0.0.1:$port/tone.
 # Port 1: nothing listens, the connection is refused.
 add_station Closed http://127.0.0.1:1/radio.mp3 http://127.0.0.1:1/radio.mp3
 store_settings "$work" Volume=50
-xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- "$0" --inside-display "$program" "$work" "$port"
+on_virtual_display dbus-run-session -- "$0" --inside-display "$program" "$work" "$port"
 printf '[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n' > "$work/blank.log"
 cmp -s "$work/blank.log" "$program/CurrentPlaying.log" || fail "the log was not reset on exit"
 echo "mpris desktop: passed"

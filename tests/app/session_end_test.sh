@@ -30,7 +30,7 @@ for signal in TERM INT HUP; do
   new_program_folder "$work" "$executable"
   add_station "Local Jazz" http://127.0.0.1:9/high http://127.0.0.1:9/low
   store_settings "$work" 'Startup%20Channel=Local Jazz'
-  xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$program" "$work" "$signal"
+  on_virtual_display "$0" --inside-display "$program" "$work" "$signal"
   cmp -s "$work/blank.log" "$program/CurrentPlaying.log" ||
     fail "SIG$signal: the log was not reset: $(cat "$program/CurrentPlaying.log")"
 done

@@ -232,7 +232,7 @@ mkdir -p "$program" "$work/config/Quillmoor"
 cp "$executable" "$program/wavelark"
 printf '[Wavelark]\r\nName=Local Jazz\r\nHighURL=http://127.0.0.1:9/high\r\n' > "$program/Local Jazz.station"
 printf '[General]\nStartup%%20Channel=Local Jazz\nStart%%20Minimized=True\n' > "$work/config/Quillmoor/Wavelark.conf"
-xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
+on_virtual_display dbus-run-session -- \
   "$0" --inside-display "$desktop" "$program" "$work" "${3:-}"
 printf '[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n' > "$work/blank.log"
 cmp -s "$work/blank.log" "$program/CurrentPlaying.log" || fail "the log was not reset on exit"

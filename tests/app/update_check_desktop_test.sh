@@ -49,6 +49,6 @@ new_program_folder "$work" "$1"
 add_station "Local Jazz" http://127.0.0.1:9/high http://127.0.0.1:9/low
 store_settings "$work" 'Startup%20Channel=Local Jazz' \
   "Update%20Server=http://127.0.0.1:$server_port/held"
-no_proxy=127.0.0.1 xvfb-run -a -s "-screen 0 1024x768x24" dbus-run-session -- \
+no_proxy=127.0.0.1 on_virtual_display dbus-run-session -- \
   "$0" --inside-display "$program" "$work" "$served"
 echo "update check desktop: passed"

@@ -50,7 +50,7 @@ for size in 16 24 32 48 64 72 96 128; do
   [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $size missing or of the wrong size"
 done
 
-xvfb-run -a -s "-screen 0 1024x768x24" "$0" --inside-display "$entry" "$program/wavelark"
+on_virtual_display "$0" --inside-display "$entry" "$program/wavelark"
 
 # Reinstall: the user's station files stay as they are, a deleted sample does not come back.
 printf 'edited\r\n' >> "$program/FIP.station"
