@@ -6,16 +6,14 @@ namespace wavelark {
 
 Station stationFromDirectory(const DirectoryStation& entry, const QList<DirectoryStation>& listed)
 {
-    QString name = entry.name;
-    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
-    return {name, lowQualityAddress(entry, listed), entry.url};
+    return {stationNameFor(entry.name), lowQualityAddress(entry, listed), entry.url};
 }
 
 bool addStation(const QString& folder, const Station& station,
                 const std::function<bool(const QString& fileName)>& mayReplace)
 {
     const std::optional<QString> fileName = stationFileName(station.name);
-    // The directory's names hold neither slashes (made dashes) nor NULs (made blanks).
+    // Made by stationNameFor, the name holds no slash, and the directory's hold no NUL.
     Q_ASSERT(fileName);
     // A link counts as there, even one that leads nowhere.
     const QFileInfo there(folder + *fileName);

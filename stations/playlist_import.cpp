@@ -23,29 +23,6 @@ bool isStationAddress(const QUrl& address)
     return isNetworkStream(address) || address.isLocalFile();
 }
 
-QString enclosedIn(const QString& text)
-{
-    const bool quoted = text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') &&
-                        text.back() == text.front();
-    return quoted ? text.sliced(1, text.size() - 2) : text;
-}
-
-// Slashes would reach another folder; line breaks, blanks at either end and enclosing quotes
-// would not read back from the Name key as written, and the file would not sort as its name.
-QString fileNameText(QString text)
-{
-    for (QChar& c : text) {
-        if (c == u'/' || c == u'\\')
-            c = u'-';
-        else if (c.category() == QChar::Other_Control)
-            c = u' ';
-    }
-    text = text.simplified();
-    for (QString inner = enclosedIn(text); inner != text; inner = enclosedIn(text))
-        text = inner.simplified();
-    return text;
-}
-
 // Host and path name a stream; a local file its own name.
 QString addressName(const QUrl& address)
 {
@@ -96,8 +73,8 @@ bool isPlaylistFileName(const QString& fileName)
 
 QString stationNameFor(const PlaylistEntry& entry)
 {
-    const QString fromTitle = fileNameText(entry.title);
-    return fromTitle.isEmpty() ? fileNameText(addressName(entry.address)) : fromTitle;
+    const QString fromTitle = stationNameFor(entry.title);
+    return fromTitle.isEmpty() ? stationNameFor(addressName(entry.address)) : fromTitle;
 }
 
 ImportPlan planImport(const QString& playlistFile, const QString& folder)

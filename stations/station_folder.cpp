@@ -10,11 +10,36 @@
 
 namespace wavelark {
 
+namespace {
+
+QString enclosedIn(const QString& text)
+{
+    const bool quoted = text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') &&
+                        text.back() == text.front();
+    return quoted ? text.sliced(1, text.size() - 2) : text;
+}
+
+} // namespace
+
 void findStationsIn(TFindFile& finder, const QString& folder)
 {
     finder.setPath(folder);
     finder.setFileMask(QStringLiteral("*") + StationExtension);
     finder.setFileAttr({TFileAttrKind::ffaAnyFile});
+}
+
+QString stationNameFor(QString text)
+{
+    for (QChar& c : text) {
+        if (c == u'/' || c == u'\\')
+            c = u'-';
+        else if (c.category() == QChar::Other_Control)
+            c = u' ';
+    }
+    text = text.simplified();
+    for (QString inner = enclosedIn(text); inner != text; inner = enclosedIn(text))
+        text = inner.simplified();
+    return text;
 }
 
 std::optional<QString> stationFileName(const QString& name)

@@ -24,6 +24,11 @@ struct Station
 // Sets the finder to list the folder's station files: "*.station", any file, no subfolders.
 void findStationsIn(TFindFile& finder, const QString& folder);
 
+// A station name made of any text, so that it can name the station's file: slashes would reach
+// another folder and become dashes; line breaks, blanks at either end and enclosing quotes would
+// not read back from the Name key as written, and the file would not sort as its name.
+QString stationNameFor(QString text);
+
 // The file name of a station of that name: the name as its Name key is written, on one line,
 // followed by ".station". Nothing for a name that would reach another folder or that a file
 // name cannot hold: one with a slash, a backslash or a NUL.
