@@ -1,7 +1,6 @@
 #include "stations/playlist_import.h"
 
 #include "platform/error.h"
-#include "platform/ini_file.h"
 #include "platform/local_file.h"
 #include "playlists/stream_address.h"
 #include "stations/station_file.h"
@@ -115,9 +114,7 @@ int writeImport(const ImportPlan& plan, const QString& folder, bool replaceExist
         // One that came meanwhile is no more replaced than one the user was told of.
         if (entryKind(path) != EntryKind::Missing && !(station.exists && replaceExisting))
             continue;
-        IniFile(path).writeStrings(StationKeys::Section, {{StationKeys::Name, station.name},
-                                                          {StationKeys::LowUrl, station.address},
-                                                          {StationKeys::HighUrl, station.address}});
+        writeStation(path, {station.name, station.address, station.address});
         ++written;
     }
     return written;

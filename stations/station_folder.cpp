@@ -59,9 +59,10 @@ Station readStation(const QByteArray& stationFile)
 
 void writeStation(const QByteArray& stationFile, const Station& station)
 {
-    writeStationKey(stationFile, StationKeys::Name, station.name);
-    writeStationKey(stationFile, StationKeys::LowUrl, station.lowUrl);
-    writeStationKey(stationFile, StationKeys::HighUrl, station.highUrl);
+    IniFile(stationFile)
+        .writeStrings(StationKeys::Section, {{StationKeys::Name, station.name},
+                                             {StationKeys::LowUrl, station.lowUrl},
+                                             {StationKeys::HighUrl, station.highUrl}});
 }
 
 std::optional<QByteArray> createStation(const QString& folder, const Station& station)

@@ -37,9 +37,9 @@ std::optional<QString> stationFileName(const QString& name);
 // A missing file or key reads as the empty text.
 Station readStation(const QByteArray& stationFile);
 
-// Writes Name, LowURL and HighURL in this order; a missing file is created, the file's other
-// keys stay. A refused write throws Error("Unable to write to <path>") and the keys after it
-// are not written.
+// Writes Name, LowURL and HighURL in this order, in one replacement of the file; a missing file
+// is created, the file's other keys stay. A refused write throws Error("Unable to write to
+// <path>") and leaves the file as it was.
 void writeStation(const QByteArray& stationFile, const Station& station);
 
 // Writes the station into the file named after it in the folder (see stationFileName), which
