@@ -12,10 +12,10 @@ namespace wavelark {
 
 namespace {
 
-// An entry as the list spells it, before it is resolved.
+// An entry as the list spells it, before it is resolved: its address and those to fall back on.
 struct RawEntry
 {
-    QString location;
+    QStringList locations;
     QString title;
 };
 
@@ -32,10 +32,15 @@ QList<PlaylistEntry> resolved(const QList<RawEntry>& entries, const QUrl& base)
 {
     QList<PlaylistEntry> result;
     for (const RawEntry& entry : entries) {
-        const QString location = entry.location.trimmed();
-        const QUrl url(location);
-        if (url.isValid() && !location.isEmpty())
-            result.append({base.resolved(url), entry.title.trimmed()});
+        QList<QUrl> urls;
+        for (const QString& spelt : entry.locations) {
+            const QString location = spelt.trimmed();
+            const QUrl url(location);
+            if (url.isValid() && !location.isEmpty())
+                urls.append(base.resolved(url));
+        }
+        if (!urls.isEmpty())
+            result.append({urls.takeFirst(), entry.title.trimmed(), urls});
     }
     return result;
 }
@@ -51,7 +56,7 @@ void giveTitle(QList<RawEntry>& entries, qsizetype first, const QString& title)
 // kept in number order whatever order the lines come in.
 QList<RawEntry> plsEntries(const QString& text)
 {
-    static const QRegularExpression key(QStringLiteral("^\\s*(file|title)(\\d+)\\s*=(.*)$"),
+    static const QRegularExpression key(QStringLiteral("^[ \\t]*(file|title)(\\d+)[ \\t]*=(.*)$"),
                                         QRegularExpression::CaseInsensitiveOption |
                                             QRegularExpression::MultilineOption);
     QMap<int, QString> files;
@@ -64,7 +69,7 @@ QList<RawEntry> plsEntries(const QString& text)
     }
     QList<RawEntry> entries;
     for (auto it = files.cbegin(); it != files.cend(); ++it)
-        entries.append({it.value(), titles.value(it.key())});
+        entries.append({{it.value()}, titles.value(it.key())});
     return entries;
 }
 
@@ -97,58 +102,126 @@ std::optional<QList<RawEntry>> m3uEntries(const QString& text)
             continue;
         if (!extended && !line.contains(QStringLiteral("://")))
             return std::nullopt;
-        entries.append({line, std::exchange(title, {})});
+        entries.append({{line}, std::exchange(title, {})});
     }
     return entries;
 }
 
-// The character references that titles written by hand use.
-QString xmlText(QString text)
+// The character references that titles written by hand use, in one pass.
+QString xmlText(QStringView text)
 {
-    static const QRegularExpression numeric(QStringLiteral("&#(x?)([0-9a-fA-F]+);"));
-    for (auto it = numeric.globalMatch(text); it.hasNext();) {
-        const auto match = it.next();
-        bool ok = false;
-        const char32_t code = match.captured(2).toUInt(&ok, match.captured(1).isEmpty() ? 10 : 16);
-        if (ok && QChar::isPrint(code))
-            text.replace(match.captured(0), QString::fromUcs4(&code, 1));
+    static const std::pair<QLatin1StringView, QChar> named[] = {
+        {QLatin1StringView("lt"), u'<'},   {QLatin1StringView("gt"), u'>'},
+        {QLatin1StringView("quot"), u'"'}, {QLatin1StringView("apos"), u'\''},
+        {QLatin1StringView("amp"), u'&'},
+    };
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype end = text[i] == u'&' ? text.indexOf(u';', i) : -1;
+        // A reference is short; a lone '&' stays as it is.
+        if (end < 0 || end - i > 10) {
+            result += text[i];
+            continue;
+        }
+        const QStringView name = text.sliced(i + 1, end - i - 1);
+        std::optional<char32_t> code;
+        for (const auto& [entity, c] : named) {
+            if (name == entity)
+                code = c.unicode();
+        }
+        if (!code && name.startsWith(u'#')) {
+            bool ok = false;
+            const bool hex = name.size() > 1 && (name[1] == u'x' || name[1] == u'X');
+            const uint number = name.sliced(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+            if (ok && QChar::isPrint(number))
+                code = number;
+        }
+        if (!code) {
+            result += text[i];
+            continue;
+        }
+        result += QString::fromUcs4(&*code, 1);
+        i = end;
     }
-    return text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
-        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return result;
+}
+
+// An attribute's value in a tag's text, quoted with " or '.
+QString attribute(QStringView tag, QLatin1StringView name)
+{
+    for (qsizetype at = tag.indexOf(name, 0, Qt::CaseInsensitive); at >= 0;
+         at = tag.indexOf(name, at + 1, Qt::CaseInsensitive)) {
+        qsizetype i = at + name.size();
+        while (i < tag.size() && tag[i].isSpace())
+            ++i;
+        if (i >= tag.size() || tag[i] != u'=')
+            continue;
+        ++i;
+        while (i < tag.size() && tag[i].isSpace())
+            ++i;
+        if (i >= tag.size() || (tag[i] != u'"' && tag[i] != u'\''))
+            continue;
+        const qsizetype close = tag.indexOf(tag[i], i + 1);
+        if (close < 0)
+            return {};
+        return tag.sliced(i + 1, close - i - 1).toString();
+    }
+    return {};
 }
 
 // ASX files in the wild are rarely well-formed XML (upper-case tags, bare '&' in addresses),
-// so the references, and the TITLE of the ENTRY around them, are picked out by pattern rather
-// than by an XML reader.
+// so the tags are picked out by hand rather than by an XML reader, in one pass over the text:
+// a tag or a title that never closes ends the reading instead of being sought again and again.
+// The REFs of one ENTRY are one station, its first address and the others to fall back on.
 QList<RawEntry> asxEntries(const QString& text)
 {
-    static const QRegularExpression part(
-        QStringLiteral("<(entry)\\b[^>]*>|</(entry)\\s*>|<title\\s*>(.*?)</title\\s*>|"
-                       "<(?:ref|entryref)\\s[^>]*href\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     QList<RawEntry> entries;
-    std::optional<qsizetype> entryStart; // the first reference of the open entry
-    QString entryTitle;
-    for (auto it = part.globalMatch(text); it.hasNext();) {
-        const auto match = it.next();
-        if (match.hasCaptured(1)) {
-            entryStart = entries.size();
-            entryTitle.clear();
-        } else if (match.hasCaptured(2) && entryStart) {
-            giveTitle(entries, *std::exchange(entryStart, std::nullopt), entryTitle);
-        } else if (match.hasCaptured(3)) {
-            if (entryStart && entryTitle.isEmpty())
-                entryTitle = xmlText(match.captured(3)).simplified();
-        } else {
-            QString href = match.captured(4) + match.captured(5);
-            entries.append({href.replace(QStringLiteral("&amp;"), QStringLiteral("&")), {}});
+    std::optional<RawEntry> entry; // the open ENTRY
+    qsizetype titleEnd = 0;        // where the next "</title" lies, once sought; -1: nowhere
+    const auto endEntry = [&] {
+        if (entry && !entry->locations.isEmpty())
+            entries.append(*entry);
+        entry.reset();
+    };
+    for (qsizetype at = text.indexOf(u'<'); at >= 0;) {
+        const qsizetype end = text.indexOf(u'>', at + 1);
+        if (end < 0)
+            break;
+        const QStringView tag = QStringView(text).sliced(at + 1, end - at - 1);
+        const bool closing = tag.startsWith(u'/');
+        qsizetype nameEnd = closing ? 1 : 0;
+        while (nameEnd < tag.size() && tag[nameEnd].isLetter())
+            ++nameEnd;
+        const QStringView name = tag.sliced(closing ? 1 : 0, nameEnd - (closing ? 1 : 0));
+        const auto is = [&name](const char* word) {
+            return name.compare(QLatin1StringView(word), Qt::CaseInsensitive) == 0;
+        };
+        qsizetype next = end + 1;
+        if (is("entry") && !closing) {
+            endEntry();
+            entry = RawEntry{};
+        } else if (is("entry")) {
+            endEntry();
+        } else if (is("title") && !closing && entry) {
+            if (titleEnd >= 0 && titleEnd < next)
+                titleEnd = text.indexOf(QLatin1StringView("</title"), next, Qt::CaseInsensitive);
+            if (titleEnd >= 0 && entry->title.isEmpty())
+                entry->title =
+                    xmlText(QStringView(text).sliced(next, titleEnd - next)).simplified();
+            if (titleEnd >= 0)
+                next = titleEnd;
+        } else if ((is("ref") || is("entryref")) && !closing) {
+            QString href = attribute(tag, QLatin1StringView("href"));
+            href.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+            if (entry && is("ref"))
+                entry->locations.append(href);
+            else
+                entries.append({{href}, {}});
         }
+        at = text.indexOf(u'<', next);
     }
-    if (entryStart)
-        giveTitle(entries, *entryStart, entryTitle);
+    endEntry();
     return entries;
 }
 
@@ -166,7 +239,7 @@ QList<RawEntry> xspfEntries(const QString& text)
         } else if (xml.isEndElement() && xml.name() == QLatin1String("track") && trackStart) {
             giveTitle(entries, *std::exchange(trackStart, std::nullopt), trackTitle);
         } else if (trackStart && xml.isStartElement() && xml.name() == QLatin1String("location")) {
-            entries.append({xml.readElementText(), {}});
+            entries.append({{xml.readElementText()}, {}});
         } else if (trackStart && xml.isStartElement() && xml.name() == QLatin1String("title")) {
             trackTitle = xml.readElementText();
         }
@@ -223,7 +296,7 @@ std::optional<QList<QUrl>> parsePlaylist(QByteArrayView content, const QUrl& bas
         return std::nullopt;
     QList<QUrl> urls;
     for (const PlaylistEntry& entry : *entries)
-        urls.append(entry.address);
+        urls += QList<QUrl>{entry.address} + entry.fallbacks;
     return urls;
 }
 

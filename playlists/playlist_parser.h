@@ -12,8 +12,15 @@ namespace wavelark {
 // (PLS TitleN, M3U #EXTINF, an XSPF track's title, an ASX entry's TITLE).
 struct PlaylistEntry
 {
+    PlaylistEntry(QUrl address = {}, QString title = {}, QList<QUrl> fallbacks = {})
+        : address(std::move(address)), title(std::move(title)), fallbacks(std::move(fallbacks))
+    {
+    }
+
     QUrl address;
     QString title;
+    // Further addresses of the same station, in the order to try them (an ASX entry's REFs).
+    QList<QUrl> fallbacks;
 
     bool operator==(const PlaylistEntry&) const = default;
 };

@@ -7,16 +7,56 @@
 #include "stations/station_file.h"
 
 #include <QFile>
+#include <algorithm>
 
 namespace wavelark {
 
 namespace {
 
-QString enclosedIn(const QString& text)
+// Text that reads back from the Name key as written: no blanks at either end and no enclosing
+// quotes, which the INI reading takes off; a quote inside a quote goes too. One pass, so that a
+// name of many nested quotes costs no more than its length.
+QString withoutEnclosingQuotes(const QString& text)
 {
-    const bool quoted = text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') &&
-                        text.back() == text.front();
-    return quoted ? text.sliced(1, text.size() - 2) : text;
+    qsizetype first = 0;
+    qsizetype end = text.size();
+    const auto trim = [&] {
+        while (first < end && text[first].isSpace())
+            ++first;
+        while (end > first && text[end - 1].isSpace())
+            --end;
+    };
+    trim();
+    while (end - first >= 2 && (text[first] == u'"' || text[first] == u'\'') &&
+           text[end - 1] == text[first]) {
+        ++first;
+        --end;
+        trim();
+    }
+    return text.sliced(first, end - first);
+}
+
+// Line breaks, other controls and format characters (a right-to-left override, which would
+// show the name reversed) become blanks, as in the directory's texts.
+bool isHiddenCharacter(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Where a cut to at most `units` code units ends without splitting a character.
+qsizetype cutWithin(const QString& text, qsizetype units)
+{
+    if (text.size() <= units)
+        return text.size();
+    return units > 0 && text[units - 1].isHighSurrogate() ? units - 1 : units;
 }
 
 } // namespace
@@ -33,13 +73,22 @@ QString stationNameFor(QString text)
     for (QChar& c : text) {
         if (c == u'/' || c == u'\\')
             c = u'-';
-        else if (c.category() == QChar::Other_Control)
+        else if (isHiddenCharacter(c))
             c = u' ';
     }
-    text = text.simplified();
-    for (QString inner = enclosedIn(text); inner != text; inner = enclosedIn(text))
-        text = inner.simplified();
-    return text;
+    // A cut may leave a name that starts and ends with a quote again.
+    return withoutEnclosingQuotes(fittedStationName(withoutEnclosingQuotes(text.simplified())));
+}
+
+QString fittedStationName(QString name, const QString& suffix)
+{
+    const qsizetype room =
+        MaxReplaceableNameBytes - QFile::encodeName(suffix + StationExtension).size();
+    // Every code unit takes a byte at least: beyond that many, nothing fits.
+    name.truncate(cutWithin(name, std::max<qsizetype>(room, 0)));
+    while (!name.isEmpty() && QFile::encodeName(name).size() > room)
+        name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
+    return name.trimmed() + suffix;
 }
 
 std::optional<QString> stationFileName(const QString& name)

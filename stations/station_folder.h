@@ -25,9 +25,16 @@ struct Station
 void findStationsIn(TFindFile& finder, const QString& folder);
 
 // A station name made of any text, so that it can name the station's file: slashes would reach
-// another folder and become dashes; line breaks, blanks at either end and enclosing quotes would
-// not read back from the Name key as written, and the file would not sort as its name.
+// another folder and become dashes; line breaks and other hidden characters (a right-to-left
+// override), blanks at either end and enclosing quotes would not read back from the Name key as
+// written, and the file would not sort as its name; a name too long for a file name is cut as
+// fittedStationName cuts it. The one rule for every station named by the program.
 QString stationNameFor(QString text);
+
+// The name cut at its end, never inside a character, so that the file of a station named the
+// name followed by the suffix (" (2)") can be written: a safe write's temporary takes the file
+// name and a few bytes more, within the file system's limit. Linear in the name's length.
+QString fittedStationName(QString name, const QString& suffix = {});
 
 // The file name of a station of that name: the name as its Name key is written, on one line,
 // followed by ".station". Nothing for a name that would reach another folder or that a file

@@ -262,6 +262,23 @@ TEST(StationFromDirectory, NamedAsAFileCanBeWithTheLowestBitrateOfItsNameAsLowQu
     EXPECT_EQ(stationFromDirectory(listed[0], listed).name, "AC-DC Radio-1");
 }
 
+// Names the directory gives in full, up to 200 characters, that take more bytes than a file name.
+TEST(StationFromDirectory, NameTooLongForAFileNameIsCutAndAdded)
+{
+    for (const QString& name : {QString::fromUtf8("\xf0\x9f\x8e\xb5").repeated(100),
+                                QString::fromUtf8("\xe6\xad\x8c").repeated(200)}) {
+        TempFolder folder;
+        DirectoryStation entry;
+        entry.name = name;
+        entry.url = "http://s/live";
+        const Station station = stationFromDirectory(entry, {entry});
+        EXPECT_TRUE(name.startsWith(station.name));
+        EXPECT_TRUE(addStation(folder.slashed(), station, [](const QString&) { return false; }));
+        EXPECT_EQ(QDir(folder.path()).entryList({"*.station"}),
+                  QStringList{station.name + ".station"});
+    }
+}
+
 struct IconCase
 {
     const char* name;

@@ -18,7 +18,8 @@ QByteArray dataFile(const char* name)
     return file.readAll();
 }
 
-// An entry as "address" or "address|title".
+// An entry as "address" or "address|title"; an entry's fallback addresses follow its address,
+// each after a '+'.
 struct PlaylistCase
 {
     const char* file;
@@ -51,13 +52,16 @@ TEST_P(PlaylistParserTest, FindsEntriesInOrderWithTheirTitles)
     for (const QUrl& url : *urls)
         addresses.append(url.toString());
     QStringList titled;
-    for (const PlaylistEntry& entry : *entries)
-        titled.append(entry.title.isEmpty() ? entry.address.toString()
-                                            : entry.address.toString() + '|' + entry.title);
+    for (const PlaylistEntry& entry : *entries) {
+        QString shown = entry.address.toString();
+        for (const QUrl& fallback : entry.fallbacks)
+            shown += '+' + fallback.toString();
+        titled.append(entry.title.isEmpty() ? shown : shown + '|' + entry.title);
+    }
     EXPECT_EQ(titled, *GetParam().entries) << GetParam().origin;
-    QStringList expectedAddresses = *GetParam().entries;
-    for (QString& entry : expectedAddresses)
-        entry = entry.section('|', 0, 0);
+    QStringList expectedAddresses;
+    for (const QString& entry : *GetParam().entries)
+        expectedAddresses += entry.section('|', 0, 0).split('+');
     EXPECT_EQ(addresses, expectedAddresses) << GetParam().origin;
 }
 
@@ -82,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                      QStringList{"http://lists.example.org/streams/jazz.mp3",
                                  "http://lists.example.org/radio/classic.ogg"}},
         PlaylistCase{"windows-media.asx", "Windows Media station link: not well-formed XML",
-                     QStringList{"http://wm.example.net/live?id=7&format=mp3",
+                     QStringList{"http://wm.example.net/live?id=7&format=mp3+"
                                  "http://wm2.example.net/live"}},
         PlaylistCase{
             "icecast.xspf", "Icecast's mount.xspf",
@@ -94,8 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                                  "https://news.example.net/stream?id=4|News / 24"}},
         PlaylistCase{"exported.asx",
                      "station list of a Windows Media-era player: a TITLE per ENTRY, fallbacks",
-                     QStringList{"http://smooth.example.net/live|Smooth & Easy",
-                                 "http://smooth2.example.net/live|Smooth & Easy",
+                     QStringList{"http://smooth.example.net/live+http://smooth2.example.net/"
+                                 "live|Smooth & Easy",
                                  "mms://wm.example.net/classic|Classic été",
                                  "http://untitled.example.net/"}},
         PlaylistCase{"exported.xspf", "station list of a media player: titles before and after",
@@ -118,6 +122,19 @@ INSTANTIATE_TEST_SUITE_P(
             name.begin(), name.end(), [](char c) { return !std::isalnum(c); }, '_');
         return name;
     });
+
+// Megabytes of tags that never close, as a broken or hostile list holds, are read in one pass.
+TEST(PlaylistParserTest, UnclosedAsxTagsAreReadInOnePass)
+{
+    QByteArray asx = "<asx version=\"3.0\"><entry><ref href=\"http://a.example.net/\"/>";
+    const QByteArray unclosed = "<title>x<entry <ref href=\"http://b/<TITLE>&#65;&amp;";
+    while (asx.size() < 3'500'000)
+        asx += unclosed;
+    const auto entries = parsePlaylistEntries(asx, Base);
+    ASSERT_TRUE(entries);
+    ASSERT_FALSE(entries->isEmpty());
+    EXPECT_EQ(entries->front().address, QUrl("http://a.example.net/"));
+}
 
 TEST(PlaylistParserTest, AudioIsNoPlaylist)
 {

@@ -7,7 +7,12 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QSet>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace wavelark;
 using wavelark::test::stationBytes;
@@ -25,8 +30,8 @@ struct ImportCase
     QByteArray content;
     QStringList existing; // station files in the folder before, as OldStation
     bool replace;
-    // Every station file afterwards by file name: "Name|HighURL", LowURL being the same for
-    // those imported; "<lists>" stands for the playlist's folder.
+    // Every station file afterwards by file name: "Name|HighURL", and "|LowURL" where that
+    // differs; "<lists>" stands for the playlist's folder.
     QStringList expected;
     int leftOut = 0;
 };
@@ -50,10 +55,7 @@ protected:
             const QString high = readStationKey(path, StationKeys::HighUrl);
             const QString low = readStationKey(path, StationKeys::LowUrl);
             EXPECT_EQ(file, name + ".station") << "the file is named after its Name";
-            if (name != "Old") {
-                EXPECT_EQ(low, high) << file.toStdString();
-            }
-            found.append(name + '|' + high);
+            found.append(name + '|' + high + (low == high || name == "Old" ? "" : '|' + low));
         }
         return found;
     }
@@ -122,14 +124,20 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {"Rock & Roll|http://rock.example.net/s",
                     "pop.example.net-p.ogg|http://pop.example.net/p.ogg"}},
-        ImportCase{"AsxEntryWithFallbackGetsDistinctNames",
+        ImportCase{"AsxEntryWithFallbacksIsOneStation",
                    "stations.asx",
                    "<ASX version=\"3.0\"><ENTRY><TITLE>Smooth</TITLE>"
                    "<REF HREF=\"http://a.example.net/\"/><REF HREF=\"mms://b.example.net/\"/>"
-                   "</ENTRY></ASX>",
+                   "<REF HREF=\"http://c.example.net/\"/></ENTRY>"
+                   "<ENTRY><TITLE>Udp first</TITLE><REF HREF=\"udp://0.0.0.0:5004\"/>"
+                   "<REF HREF=\"http://d.example.net/\"/></ENTRY>"
+                   "<ENTRY><TITLE>Single</TITLE><REF HREF=\"http://e.example.net/\"/></ENTRY>"
+                   "</ASX>",
                    {},
                    false,
-                   {"Smooth (2)|mms://b.example.net/", "Smooth|http://a.example.net/"}},
+                   {"Single|http://e.example.net/",
+                    "Smooth|http://a.example.net/|mms://b.example.net/",
+                    "Udp first|http://d.example.net/"}},
         ImportCase{"RelativeEntriesAreFilesBesideTheListSocketsAndDevicesAreLeftOut",
                    "local.m3u",
                    "#EXTM3U\nmusic/jazz.mp3\nudp://0.0.0.0:5004\nv4l2:///dev/video0\n"
@@ -234,10 +242,19 @@ TEST(PlaylistImport, RefusedFilesAreErrors)
     lists.write("empty.pls", "[playlist]\nNumberOfEntries=0\n");
     lists.write("devices.m3u", "#EXTM3U\nudp://0.0.0.0:5004\n");
     lists.makeFolder("folder.pls");
+    QByteArray many = "#EXTM3U\n";
+    for (int i = 0; i <= MaxPlaylistEntries; ++i)
+        many += "http://s" + QByteArray::number(i) + ".example.net/\n";
+    lists.write("many.m3u", many);
+    lists.write("huge.m3u", "#EXTM3U\n" + QByteArray(MaxPlaylistBytes, '#'));
     const std::pair<QString, QString> cases[] = {
-        {"page.pls", "%1 is not a playlist"},   {"empty.pls", "%1 holds no station"},
-        {"devices.m3u", "%1 holds no station"}, {"folder.pls", "Unable to read %1"},
+        {"page.pls", "%1 is not a playlist"},
+        {"empty.pls", "%1 holds no station"},
+        {"devices.m3u", "%1 holds no station"},
+        {"folder.pls", "Unable to read %1"},
         {"missing.pls", "Unable to read %1"},
+        {"many.m3u", "%1 holds more than 10000 entries: too many to import"},
+        {"huge.m3u", "%1 is larger than 4 MB: too large to import"},
     };
     for (const auto& [file, message] : cases) {
         try {
@@ -292,4 +309,65 @@ TEST(PlaylistImport, ThousandEntriesAreAllWritten)
     EXPECT_EQ(readStationKey(QFile::encodeName(program.filePath("Station 7 (2).station")),
                              StationKeys::HighUrl),
               "http://s507.example.net:8000/live");
+}
+
+// What the player could not play from a file, or must not be pointed at, makes no station.
+TEST(PlaylistImport, OnlyRegularFilesAndNetworkStreamsAreImportedTheRestCounted)
+{
+    TempFolder program;
+    TempFolder lists;
+    lists.write("song.mp3", "ID3");
+    lists.makeFolder("music");
+    ASSERT_EQ(mkfifo(QFile::encodeName(lists.filePath("pipe")).constData(), 0600), 0);
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketPath = QFile::encodeName(lists.filePath("socket"));
+    ASSERT_LT(socketPath.size(), qsizetype(sizeof address.sun_path));
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(bind(sock, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    lists.write("mixed.m3u", "#EXTM3U\nsong.mp3\nmusic\npipe\nsocket\n/dev/null\n"
+                             "http://ok.example.net/\n");
+
+    const ImportPlan plan = planImport(lists.filePath("mixed.m3u"), program.slashed());
+    close(sock);
+    QStringList names;
+    for (const ImportedStation& station : plan.stations)
+        names << station.name;
+    EXPECT_EQ(names, (QStringList{"song.mp3", "ok.example.net"}));
+    EXPECT_EQ(plan.leftOut, 4);
+}
+
+// Ten thousand equal titles are as many distinct names, each "Title (n)" once; a title that
+// looks like a numbered one keeps its name and the numbering goes round it.
+TEST(PlaylistImport, EqualTitlesOfABigListGetDistinctNumberedNames)
+{
+    TempFolder program;
+    QList<PlaylistEntry> entries;
+    for (int i = 0; i < MaxPlaylistEntries - 1; ++i)
+        entries.append({QUrl(QStringLiteral("http://s%1.example.net/").arg(i)), "Jazz"});
+    entries.insert(1, {QUrl("http://numbered.example.net/"), "Jazz (3)"});
+    const ImportPlan plan = planImport(entries, program.slashed());
+    ASSERT_EQ(plan.stations.size(), MaxPlaylistEntries);
+    EXPECT_EQ(plan.stations[0].name, "Jazz");
+    EXPECT_EQ(plan.stations[1].name, "Jazz (3)");
+    EXPECT_EQ(plan.stations[2].name, "Jazz (2)");
+    EXPECT_EQ(plan.stations[3].name, "Jazz (4)");
+    EXPECT_EQ(plan.stations.back().name, QStringLiteral("Jazz (%1)").arg(MaxPlaylistEntries));
+    QSet<QString> names;
+    for (const ImportedStation& station : plan.stations)
+        names.insert(station.name);
+    EXPECT_EQ(names.size(), plan.stations.size());
+}
+
+TEST(PlaylistImport, HugeTitleIsCutOnce)
+{
+    TempFolder program;
+    const QString title = QString(300'000, u'a');
+    const ImportPlan plan = planImport(QList<PlaylistEntry>{{QUrl("http://a.example.net/"), title},
+                                                            {QUrl("http://b.example.net/"), title}},
+                                       program.slashed());
+    ASSERT_EQ(plan.stations.size(), 2);
+    EXPECT_EQ(plan.stations[0].name, QString(240, u'a'));
+    EXPECT_EQ(plan.stations[1].name, QString(236, u'a') + " (2)");
 }

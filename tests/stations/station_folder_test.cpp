@@ -125,3 +125,45 @@ TEST(StationFolder, CreateNamesTheFileAfterTheStationOrWritesNothing)
     EXPECT_FALSE(createStation(folder.slashed(), {"AC/DC", "http://low", "http://high"}));
     EXPECT_EQ(entries(folder), QStringList({"Radio One.station"}));
 }
+
+// Whatever text a station is named from, its file can be written and its Name key reads back as
+// the name: one rule for the import, a pasted address and the directory's Add.
+TEST(StationFolder, NameFromAnyTextFitsAFileAndReadsBack)
+{
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x8e\xb5"); // four bytes, two code units
+    const QString cjk = QString::fromUtf8("\xe6\xad\x8c");       // three bytes, one code unit
+    const QString rtlOverride = QChar(0x202e);
+    const struct
+    {
+        const char* title;
+        QString text;
+        QString name;
+    } cases[] = {
+        {"plain", "Jazz FM", "Jazz FM"},
+        {"slashes", "AC/DC \\ Live", "AC-DC - Live"},
+        {"right-to-left override", "Evil" + rtlOverride + "3pm.exe", "Evil 3pm.exe"},
+        {"nested quotes", "  \" 'Quoted' \"  ", "Quoted"},
+        {"100 emoji", emoji.repeated(100), emoji.repeated(60)},
+        {"200 CJK characters", cjk.repeated(200), cjk.repeated(80)},
+        {"cut between a character's halves", "x" + emoji.repeated(100), "x" + emoji.repeated(59)},
+        {"a cut that leaves enclosing quotes", '"' + QString(238, 'x') + "\" " + QString(100, 'y'),
+         QString(238, 'x')},
+    };
+    for (const auto& row : cases) {
+        const QString name = stationNameFor(row.text);
+        EXPECT_EQ(name, row.name) << row.title;
+        TempFolder folder;
+        const std::optional<QByteArray> created =
+            createStation(folder.slashed(), {name, "http://low", "http://high"});
+        ASSERT_TRUE(created) << row.title;
+        EXPECT_EQ(readStation(*created).name, name) << row.title;
+    }
+}
+
+TEST(StationFolder, FittedNameMakesRoomForItsSuffix)
+{
+    const QString name = stationNameFor(QString(300, QChar(0xe9))); // two bytes each
+    EXPECT_EQ(name, QString(120, QChar(0xe9)));
+    EXPECT_EQ(fittedStationName(name, " (2)"), QString(118, QChar(0xe9)) + " (2)");
+    EXPECT_EQ(fittedStationName("Short", " (2)"), "Short (2)");
+}
