@@ -1,5 +1,6 @@
 #include "app/station_drop.h"
 
+#include "platform/error.h"
 #include "platform/handler_guard.h"
 #include "playlists/stream_address.h"
 #include "stations/playlist_import.h"
@@ -11,19 +12,40 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 
 namespace wavelark {
 
 namespace {
 
+// Far above any stream address; a longer text would cost its size many times over in parsing.
+constexpr qsizetype MaxAddressLength = 4096;
+const QString TooLong = QStringLiteral("The text is too long for a stream address");
+const QString ControlCharacters =
+    QStringLiteral("Line breaks, tabs and other control characters are no part of an address");
+
 // File managers and browsers give addresses; a text editor or a chat gives the text of one.
+// Throws Error where the text is refused with a word.
 QList<QUrl> addressesIn(const QMimeData& data)
 {
-    if (data.hasUrls())
+    if (data.hasUrls()) {
+        if (data.data(QStringLiteral("text/uri-list")).size() > MaxAddressLength)
+            throw Error(TooLong);
         return data.urls();
-    if (data.hasText())
-        return {QUrl(data.text().trimmed(), QUrl::StrictMode)};
-    return {};
+    }
+    if (!data.hasText())
+        return {};
+    const QString text = data.text();
+    if (text.size() > MaxAddressLength)
+        throw Error(TooLong);
+    const QString address = text.trimmed();
+    const bool hasControl = std::any_of(address.cbegin(), address.cend(), [](QChar c) {
+        return c.category() == QChar::Other_Control;
+    });
+    // Only what starts as a stream address is refused with a word; other text is no address.
+    if (hasControl && isNetworkStream(QUrl(address.section(u':', 0, 0) + QStringLiteral(":"))))
+        throw Error(ControlCharacters);
+    return {QUrl(address, QUrl::StrictMode)};
 }
 
 } // namespace
@@ -60,7 +82,13 @@ std::function<void()> StationDrop::stationIn(const QMimeData* data) const
 {
     if (!data)
         return {};
-    for (const QUrl& url : addressesIn(*data)) {
+    QList<QUrl> addresses;
+    try {
+        addresses = addressesIn(*data);
+    } catch (const Error& refused) {
+        return [message = refused.message()] { throw Error(message); };
+    }
+    for (const QUrl& url : addresses) {
         if (url.isLocalFile() && isPlaylistFileName(url.toLocalFile()))
             return [this, file = url.toLocalFile()] { m_actions.importPlaylist(file); };
         if (url.isValid() && isNetworkStream(url) && !url.host().isEmpty())

@@ -12,7 +12,8 @@ namespace wavelark {
 
 // Takes stations the user drops onto the main window or pastes into it (Ctrl+V): a playlist
 // file is imported whole, a stream address becomes a new station in the Channel Manager.
-// Anything else is refused at the drag already.
+// Text too long for an address, or an address with control characters in it, is taken only to be
+// refused with a message; anything else is refused at the drag already.
 class StationDrop : public QObject
 {
 public:

@@ -1,16 +1,17 @@
 #include "stations/unewedit.h"
 
+#include "platform/error.h"
 #include "platform/handler_guard.h"
 #include "platform/ui/form_input.h"
 #include "platform/ui/window_style.h"
 #include "stations/find_file.h"
 #include "stations/import_dialog.h"
+#include "stations/playlist_import.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_folder.h"
 #include "stations/station_list.h"
 #include "ui_unewedit.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,16 +24,6 @@ namespace {
 // What New writes; the user finds the row and fills it in.
 const Station NewStation{QStringLiteral("Click Here!"), QStringLiteral("http://"),
                          QStringLiteral("http://")};
-
-// Writing a thousand stations takes seconds, each file safely on disk before the next.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 QString playlistFilter()
 {
@@ -99,6 +90,7 @@ std::optional<QByteArray> TNewEdit::selectedStation() const
 void TNewEdit::Button4Click()
 {
     clearFields();
+    m_fields = Fields::OfSelectedStation;
     m_catalogue->scan(*FindFile1);
     m_stationList->setNames(m_catalogue->names());
 }
@@ -109,6 +101,7 @@ void TNewEdit::RadiostationsClick()
     if (!station)
         return;
     const Station keys = readStation(*station);
+    m_fields = Fields::OfSelectedStation;
     ui->Channel->setText(keys.name);
     ui->Low->setText(keys.lowUrl);
     ui->High->setText(keys.highUrl);
@@ -132,6 +125,10 @@ void TNewEdit::Button1Click()
 
 void TNewEdit::Button2Click()
 {
+    if (m_fields == Fields::OfNewStation) {
+        saveNewStation();
+        return;
+    }
     const std::optional<QByteArray> station = selectedStation();
     if (!station)
         return;
@@ -153,33 +150,48 @@ void TNewEdit::ImportClick()
         importPlaylist(playlistFile);
 }
 
-// The folder is rescanned and the main list updated even when a write was refused: the
-// stations written before it are there.
+// The folder is rescanned and the main list updated even when a write was refused or the
+// writing cancelled: the stations written before it are there.
 void TNewEdit::importPlaylist(const QString& playlistFile)
 {
-    const ImportPlan plan = planImport(playlistFile, AppPath);
-    ImportDialog confirm(plan, isVisible() ? this : parentWidget());
-    if (confirm.exec() != QDialog::Accepted)
-        return;
-    {
-        const WaitCursor waiting;
-        runGuarded([&] { writeImport(plan, AppPath, confirm.replacesExisting()); });
+    ImportDialog import(playlistFile, AppPath, isVisible() ? this : parentWidget());
+    import.exec();
+    if (import.wroteStations()) {
+        Button4Click();
+        emit listUpdateRequested();
     }
-    Button4Click();
-    emit listUpdateRequested();
+    if (const std::optional<QString> failure = import.failure())
+        runGuarded([&failure] { throw Error(*failure); });
 }
 
+// The station is the form's alone until Save writes it: New's "Click Here!", which may be a
+// station the user saved without renaming it, stays as it is.
 void TNewEdit::showNewStation(const QUrl& address)
 {
-    Button9Click();
-    const QByteArray newFile = QFile::encodeName(AppPath + *stationFileName(NewStation.name));
-    m_stationList->selectRow(int(m_catalogue->files().indexOf(newFile)));
+    m_stationList->clearSelection();
     ui->Channel->setText(stationNameFor({address, {}}));
     ui->High->setText(address.toString());
     ui->Low->setText(address.toString());
+    m_fields = Fields::OfNewStation;
     ui->Channel->setFocus();
     ui->Channel->selectAll();
     exec();
+}
+
+// A new station gets a file of its own name; it never takes the place of another's, and a
+// name that cannot be a file name is refused, so the user can give another.
+void TNewEdit::saveNewStation()
+{
+    const Station station{ui->Channel->text(), ui->Low->text(), ui->High->text()};
+    const std::optional<QString> fileName = stationFileName(station.name);
+    if (!fileName)
+        throw Error(QStringLiteral("A station's name cannot hold a slash or a backslash: %1")
+                        .arg(station.name));
+    const QFileInfo there(AppPath + *fileName);
+    if (there.exists() || there.isSymLink())
+        throw Error(QStringLiteral("A station named %1 exists already").arg(station.name));
+    createStation(AppPath, station);
+    Button4Click();
 }
 
 } // namespace wavelark

@@ -33,8 +33,9 @@ public:
     // Writes the stations of a playlist file, once the user has seen the list, and asks for the
     // list update.
     void importPlaylist(const QString& playlistFile);
-    // Runs New and shows the dialog with its station selected and filled in with the address
-    // and a name from it, for the user to save.
+    // Shows the dialog with a new station filled in with the address and a name from it, no
+    // row selected: Save writes it as a new file under the name in the Channel field; nothing
+    // is written otherwise.
     void showNewStation(const QUrl& address);
 
     // Handlers and internal commands, named after the controls that run them.
@@ -57,6 +58,11 @@ private:
     void connectButtons();
     void clearFields();
     std::optional<QByteArray> selectedStation() const;
+    void saveNewStation();
+
+    // What the fields hold: the selected station's keys, or a new station not yet written.
+    enum class Fields { OfSelectedStation, OfNewStation };
+    Fields m_fields = Fields::OfSelectedStation;
 
     std::unique_ptr<Ui::TNewEdit> ui;
     std::unique_ptr<StationCatalogue> m_catalogue;

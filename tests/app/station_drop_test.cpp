@@ -10,8 +10,9 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
+#include <QTimer>
 
 using namespace wavelark;
 using namespace wavelark::test;
@@ -109,9 +110,9 @@ TEST_F(StationDropTest, DroppedPlaylistIsImportedIntoTheMainList)
                               "#EXTINF:-1,Soul\nhttp://soul.example.net/\n");
     QStringList listed;
     whenShown<QDialog>([&](QDialog& confirm) {
-        const auto* table = confirm.findChild<QTableWidget*>("Stations");
-        for (int row = 0; row < table->rowCount(); ++row)
-            listed << table->item(row, 0)->text();
+        const auto* table = confirm.findChild<QTableView*>("Stations");
+        ASSERT_TRUE(QTest::qWaitFor([table] { return table->model()->rowCount() > 0; }, 20000));
+        listed = listedRows(*table->model());
         QTest::mouseClick(confirm.findChild<QPushButton*>("Import"), Qt::LeftButton);
     });
     QMimeData data;
@@ -154,4 +155,44 @@ TEST_F(StationDropTest, PastedTextThatIsNoAddressDoesNothing)
     QTest::qWait(50);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(rows(mainList()).isEmpty());
+}
+
+// Text that is no address, or one the program cannot take, is refused with a word, at once:
+// a text of megabytes is not parsed.
+TEST_F(StationDropTest, PastedOrDroppedTextThatCannotBeAnAddressIsRefusedWithAMessage)
+{
+    const QString tooLong = "http://radio.example.net/" + QString(10'000'000, 'a');
+    const QString lineBreaks = "Line breaks, tabs and other control characters are no part of an "
+                               "address.";
+    const std::pair<QString, QString> cases[] = {
+        {tooLong, "The text is too long for a stream address."},
+        {"http://radio.example.net/live\nhttp://other.example.net/", lineBreaks},
+        {"http://radio.example.net/li\tve", lineBreaks},
+        {QString("http://radio.example.net/live") + QChar(0) + "x", lineBreaks},
+        {"http://radio.example.net/live\x1b[31m", lineBreaks},
+    };
+    bool opened = false;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (auto* channelManager = qobject_cast<TNewEdit*>(QApplication::activeModalWidget())) {
+            opened = true;
+            channelManager->close();
+        }
+    });
+    closer.start(10);
+    for (const auto& [text, message] : cases) {
+        boxes.errors.clear();
+        paste(text);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.errors.isEmpty(); }, 5000));
+        EXPECT_EQ(boxes.errors, QStringList{message}) << text.left(40).toStdString();
+        QTest::qWait(50); // the error box closes before the next paste
+    }
+    QMimeData data;
+    data.setText(tooLong);
+    boxes.errors.clear();
+    EXPECT_TRUE(drop(data));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.errors.isEmpty(); }, 5000));
+    EXPECT_EQ(boxes.errors, QStringList{cases[0].second});
+    QTest::qWait(50);
+    EXPECT_FALSE(opened);
 }

@@ -1,4 +1,5 @@
 #include "platform/ini_file.h"
+#include "stations/playlist_import.h"
 #include "stations/station_file.h"
 #include "stations/unewedit.h"
 #include "tests/support/list_rows.h"
@@ -9,14 +10,16 @@
 #include "tests/support/when_shown.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <dirent.h>
@@ -93,6 +96,12 @@ protected:
         const QByteArray file = QFile::encodeName(folder.filePath(fileName));
         return {readStationKey(file, StationKeys::Name), readStationKey(file, StationKeys::HighUrl),
                 readStationKey(file, StationKeys::LowUrl)};
+    }
+    // The import's list once the playlist has been read, as it shows while the user decides.
+    static bool waitUntilListed(QDialog& confirm)
+    {
+        const auto* table = confirm.findChild<QTableView*>("Stations");
+        return QTest::qWaitFor([table] { return table->model()->rowCount() > 0; }, 20000);
     }
     // After every command that changes a file, the dialog has rescanned.
     void expectRescanned() const
@@ -400,12 +409,14 @@ class ImportThroughTheDialogs : public ChannelManagerTest,
 {
 protected:
     // The rows of the list of what will be written: name, address, note.
-    static QStringList shownRows(const QTableWidget& table)
+    static QStringList shownRows(const QTableView& table)
     {
+        const QAbstractItemModel& model = *table.model();
         QStringList shown;
-        for (int row = 0; row < table.rowCount(); ++row)
-            shown << table.item(row, 0)->text() + '|' + table.item(row, 1)->text() + '|' +
-                         table.item(row, 2)->text();
+        for (int row = 0; row < model.rowCount(); ++row)
+            shown << model.index(row, 0).data().toString() + '|' +
+                         model.index(row, 1).data().toString() + '|' +
+                         model.index(row, 2).data().toString();
         return shown;
     }
 
@@ -431,7 +442,8 @@ TEST_P(ImportThroughTheDialogs, ListsWhatWillBeWrittenAndAsksOnceAboutExistingFi
         static_cast<QDialog&>(files).accept(); // the file dialog checks the name first
     });
     whenShown<QDialog>([&](QDialog& confirm) {
-        auto& table = *confirm.findChild<QTableWidget*>("Stations");
+        auto& table = *confirm.findChild<QTableView*>("Stations");
+        ASSERT_TRUE(waitUntilListed(confirm));
         shownBefore = shownRows(table);
         leftOut = confirm.findChild<QLabel*>("LeftOut")->text();
         confirm.findChild<QCheckBox*>("ReplaceExisting")->setChecked(GetParam().replace);
@@ -447,7 +459,7 @@ TEST_P(ImportThroughTheDialogs, ListsWhatWillBeWrittenAndAsksOnceAboutExistingFi
     EXPECT_EQ(shownBefore, QStringList({"Jazz|http://a.example.net/jazz|exists: skipped",
                                         "b.example.net-live|http://b.example.net/live|",
                                         "Blues|http://c.example.net/x|"}));
-    EXPECT_EQ(leftOut, "Left out, not a stream address: 1 entries");
+    EXPECT_EQ(leftOut, "Left out, not a stream address or a file: 1 entries");
     EXPECT_EQ(shownAfterChoice.first(),
               GetParam().replace ? "Jazz|http://a.example.net/jazz|replaces the file there"
                                  : "Jazz|http://a.example.net/jazz|exists: skipped");
@@ -482,6 +494,7 @@ TEST_F(ChannelManagerTest, ImportWithNothingNewToWriteOffersOnlyToReplace)
     create();
     std::vector<bool> enabled;
     whenShown<QDialog>([&](QDialog& confirm) {
+        ASSERT_TRUE(waitUntilListed(confirm));
         auto* import = confirm.findChild<QPushButton*>("Import");
         enabled.push_back(import->isEnabled());
         confirm.findChild<QCheckBox*>("ReplaceExisting")->setChecked(true);
@@ -518,6 +531,7 @@ TEST_F(ChannelManagerTest, RefusedWriteDuringImportIsShownAndTheStationsBeforeIt
     create();
     QSignalSpy updates(dialog.get(), &TNewEdit::listUpdateRequested);
     whenShown<QDialog>([&](QDialog& confirm) {
+        ASSERT_TRUE(waitUntilListed(confirm));
         confirm.findChild<QCheckBox*>("ReplaceExisting")->setChecked(true);
         confirm.accept();
     });
@@ -552,4 +566,99 @@ TEST_F(ChannelManagerTest, NewStationFromAnAddressIsFilledInForTheUserToSave)
               QStringList({"My Radio", "http://radio.example.net:8000/live",
                            "http://radio.example.net:8000/live"}));
     EXPECT_EQ(updates.count(), 1);
+}
+
+// The playlist is read and written on a worker: the list shows how far the writing has come, and
+// Cancel stops it with the stations written so far kept and listed.
+TEST_F(ChannelManagerTest, BigImportShowsItsProgressAndCancelStopsIt)
+{
+    TempFolder lists;
+    QByteArray pls = "[playlist]\n";
+    for (int i = 1; i <= MaxPlaylistEntries; ++i)
+        pls +=
+            QStringLiteral("File%1=http://s%1.example.net/\nTitle%1=Station %1\n").arg(i).toUtf8();
+    lists.write("big.pls", pls);
+    create();
+    QSignalSpy updates(dialog.get(), &TNewEdit::listUpdateRequested);
+    int progressWhenCancelled = -1;
+    whenShown<QDialog>([&](QDialog& confirm) {
+        ASSERT_TRUE(waitUntilListed(confirm));
+        auto* progress = confirm.findChild<QProgressBar*>("Progress");
+        if (!progress) {
+            confirm.reject();
+            FAIL() << "no progress shown";
+        }
+        QTest::mouseClick(confirm.findChild<QPushButton*>("Import"), Qt::LeftButton);
+        // The window answers while the stations are written.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return progress->value() > 0; }, 20000));
+        progressWhenCancelled = progress->value();
+        QTest::mouseClick(
+            confirm.findChild<QDialogButtonBox*>("Buttons")->button(QDialogButtonBox::Cancel),
+            Qt::LeftButton);
+    });
+    dialog->importPlaylist(lists.filePath("big.pls"));
+
+    EXPECT_GT(progressWhenCancelled, 0);
+    const qsizetype written = stationFiles().size();
+    EXPECT_GE(written, progressWhenCancelled);
+    EXPECT_LT(written, MaxPlaylistEntries);
+    EXPECT_EQ(rows().size(), written);
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_TRUE(boxes.errors.isEmpty());
+}
+
+// An address from elsewhere fills in a station that is not written until the user saves it,
+// and then under its own name: a station the user saved as "Click Here!" stays as it is.
+TEST_F(ChannelManagerTest, NewStationFromAnAddressTouchesNoExistingFile)
+{
+    const QByteArray userStation =
+        stationBytes("Click Here!", "http://mine/low", "http://mine/high") + "Genre=Jazz\r\n";
+    const struct
+    {
+        const char* title;
+        const char* name; // typed before Save; nothing: closed by its close box unsaved
+        QStringList files;
+        QStringList errors;
+    } cases[] = {
+        {"closed unsaved", nullptr, {"Click Here!.station", "Jazz.station"}, {}},
+        {"saved", "My Radio", {"Click Here!.station", "Jazz.station", "My Radio.station"}, {}},
+        {"saved under the name of another station",
+         "Jazz",
+         {"Click Here!.station", "Jazz.station"},
+         {"A station named Jazz exists already."}},
+        {"saved under a name no file can have",
+         "AC/DC",
+         {"Click Here!.station", "Jazz.station"},
+         {"A station's name cannot hold a slash or a backslash: AC/DC."}},
+    };
+    for (const auto& row : cases) {
+        folder.write("Click Here!.station", userStation);
+        addStation("Jazz.station", "Jazz");
+        QFile::remove(folder.filePath("My Radio.station"));
+        boxes.errors.clear();
+        create();
+        dialog->hide();
+        QStringList afterSave;
+        QTimer::singleShot(0, dialog.get(), [&] {
+            if (row.name) {
+                type("Channel", row.name);
+                click("Button2");
+                afterSave = fields();
+            }
+            dialog->close();
+        });
+        dialog->showNewStation(QUrl("http://radio.example.net:8000/live"));
+        EXPECT_EQ(stationFiles(), row.files) << row.title;
+        EXPECT_EQ(folder.read("Click Here!.station"), userStation) << row.title;
+        EXPECT_EQ(folder.read("Jazz.station"),
+                  stationBytes("Jazz", "http://low/Jazz", "http://high/Jazz"))
+            << row.title;
+        EXPECT_EQ(boxes.errors, row.errors) << row.title;
+        if (row.name && !row.errors.isEmpty()) {
+            // The form keeps the station for the user to name anew.
+            EXPECT_EQ(afterSave, QStringList({row.name, "http://radio.example.net:8000/live",
+                                              "http://radio.example.net:8000/live"}))
+                << row.title;
+        }
+    }
 }
