@@ -29,7 +29,8 @@ const QString ControlCharacters =
 QList<QUrl> addressesIn(const QMimeData& data)
 {
     if (data.hasUrls()) {
-        if (data.data(QStringLiteral("text/uri-list")).size() > MaxAddressLength)
+        // A file manager's selection of a few dozen files, not megabytes.
+        if (data.data(QStringLiteral("text/uri-list")).size() > 16 * MaxAddressLength)
             throw Error(TooLong);
         return data.urls();
     }

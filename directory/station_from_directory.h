@@ -7,9 +7,10 @@
 
 namespace wavelark {
 
-// The station a directory entry becomes: its name, with the slashes that a file name cannot hold
-// made dashes, since a station file is named after its station; the resolved address as the high
-// quality; as the low quality, the same station listed at a lower bitrate, if any.
+// The station a directory entry becomes: its name as the station folder names stations (slashes
+// made dashes, cut to fit a file name), since a station file is named after its station; the
+// resolved address as the high quality; as the low quality, the same station listed at a lower
+// bitrate, if any.
 Station stationFromDirectory(const DirectoryStation& entry, const QList<DirectoryStation>& listed);
 
 // Writes the station into the program folder under its own name. A file of that name is another
