@@ -72,6 +72,7 @@ void TNewEdit::showChannelManager()
 {
     m_stationList->clearSelection();
     clearFields();
+    m_fields = Fields::OfSelectedStation;
     exec();
 }
 

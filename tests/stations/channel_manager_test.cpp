@@ -661,4 +661,11 @@ TEST_F(ChannelManagerTest, NewStationFromAnAddressTouchesNoExistingFile)
                 << row.title;
         }
     }
+    // Opened again from its button, the form holds no new station: Save has nothing to write.
+    QTimer::singleShot(0, dialog.get(), [&] {
+        click("Button2");
+        dialog->close();
+    });
+    dialog->showChannelManager();
+    EXPECT_EQ(stationFiles(), QStringList({"Click Here!.station", "Jazz.station"}));
 }
