@@ -7,7 +7,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QDeadlineTimer>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
+#include <cerrno>
+#include <fcntl.h>
+#include <functional>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace wavelark {
 
@@ -43,6 +51,41 @@ bool createStoreFile(const QString& fileName)
     return file.open(QIODevice::ReadWrite | QIODevice::Append);
 }
 
+constexpr int LockWaitMs = 10'000;
+
+// Where the folder takes no new files there is no lock file; the settings file is then written
+// over in place (see replaceFileContent), so a lock on the file itself holds across writes.
+bool writeUnderFileLock(const QString& fileName, const std::function<bool()>& write)
+{
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    QDeadlineTimer deadline(LockWaitMs);
+    bool locked = false;
+    while (!(locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0) && errno == EWOULDBLOCK &&
+           !deadline.hasExpired())
+        QThread::msleep(5);
+    const bool written = locked && write();
+    ::close(fd);
+    return written;
+}
+
+// Copies of the program, and Qt's own tools, write the one file. Each write reads the file as
+// it is and changes its one value under the lock that QSettings takes as well, so no write
+// undoes another's. QLockFile takes over a lock whose owner was killed.
+bool writeLocked(const QString& fileName, const std::function<bool()>& write)
+{
+    QLockFile lock(fileName + QStringLiteral(".lock"));
+    // Another write holds it for a few milliseconds; QLockFile's own waiting sleeps 100 ms
+    // and longer between its tries.
+    QDeadlineTimer deadline(LockWaitMs);
+    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired())
+        QThread::msleep(2);
+    if (lock.isLocked())
+        return write();
+    return lock.error() == QLockFile::PermissionError && writeUnderFileLock(fileName, write);
+}
+
 } // namespace
 
 bool SettingsAccess::openKey()
@@ -64,12 +107,13 @@ QString SettingsAccess::readString(const QString& name) const
 
 void SettingsAccess::writeString(const QString& name, const QString& text)
 {
-    const bool stored =
-        m_open && editFileContent(QFile::encodeName(m_location.fileName), [&](QByteArray bytes) {
+    const bool stored = m_open && writeLocked(m_location.fileName, [&] {
+        return editFileContent(QFile::encodeName(m_location.fileName), [&](QByteArray bytes) {
             SettingsText settings(std::move(bytes));
             settings.setText(name, text);
             return settings.bytes();
         });
+    });
     if (!stored)
         throw Error(QStringLiteral("Failed to set data for '%1'").arg(name));
 }
