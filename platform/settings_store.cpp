@@ -4,10 +4,10 @@
 #include "platform/local_file.h"
 #include "platform/settings_text.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDeadlineTimer>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -107,13 +107,14 @@ QString SettingsAccess::readString(const QString& name) const
 
 void SettingsAccess::writeString(const QString& name, const QString& text)
 {
-    const bool stored = m_open && writeLocked(m_location.fileName, [&] {
-        return editFileContent(QFile::encodeName(m_location.fileName), [&](QByteArray bytes) {
-            SettingsText settings(std::move(bytes));
-            settings.setText(name, text);
-            return settings.bytes();
+    const bool stored =
+        m_open && writeLocked(m_location.fileName, [&] {
+            return editFileContent(QFile::encodeName(m_location.fileName), [&](QByteArray bytes) {
+                SettingsText settings(std::move(bytes));
+                settings.setText(name, text);
+                return settings.bytes();
+            });
         });
-    });
     if (!stored)
         throw Error(QStringLiteral("Failed to set data for '%1'").arg(name));
 }

@@ -440,7 +440,6 @@ void editInPlace(QByteArray& bytes, const QString& name, const QString& text)
     }
 }
 
-
 // ---- Checking ---------------------------------------------------------------------------------
 
 struct TopLevelValue
@@ -461,8 +460,9 @@ std::vector<TopLevelValue> topLevelValues(QByteArrayView text)
             continue;
         TopLevelValue value{keyOf(text, line), valueOf(text, line),
                             text.sliced(line.begin, line.end - line.begin)};
-        const auto same = std::find_if(values.begin(), values.end(),
-                                       [&](const TopLevelValue& v) { return v.name == value.name; });
+        const auto same = std::find_if(values.begin(), values.end(), [&](const TopLevelValue& v) {
+            return v.name == value.name;
+        });
         if (same == values.end())
             values.push_back(std::move(value));
         else

@@ -9,8 +9,8 @@
 #include <QSettings>
 #include <QSize>
 #include <functional>
-#include <map>
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
 
 using namespace wavelark;
@@ -260,8 +260,8 @@ TEST_P(SettingsTextMalformed, WritesKeepTheOtherValuesAndReadBack)
             firstSize = text.bytes().size();
         }
         for (const QString& name : ReadNames) {
-            ASSERT_EQ(describe(text.value(name)), expected[name]) << "round " << round << ", "
-                                                                  << name.toStdString();
+            ASSERT_EQ(describe(text.value(name)), expected[name])
+                << "round " << round << ", " << name.toStdString();
         }
     }
     EXPECT_EQ(text.bytes().size(), firstSize) << text.bytes().toStdString();
