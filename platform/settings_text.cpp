@@ -492,8 +492,24 @@ bool keepsAlone(const TopLevelValue& value)
            topLevelValues(probe + "x=1\n").size() == 2;
 }
 
-// The file written anew from the top-level values as they read; other groups are not kept.
-QByteArray rebuilt(const std::vector<TopLevelValue>& values)
+// The lines of the other groups, as they stand, their headers included.
+QByteArray otherGroups(QByteArrayView text)
+{
+    const qsizetype start = text.startsWith(Utf8Mark) ? Utf8Mark.size() : 0;
+    QByteArray groups;
+    for (const Line& line : linesOf(text, start)) {
+        if (line.topLevel)
+            continue;
+        groups += text.sliced(line.begin, line.next - line.begin);
+        if (!isLineBreak(groups.back()))
+            groups += '\n';
+    }
+    return groups;
+}
+
+// The file written anew: the top-level values as they read, then the other groups' lines as
+// they stand, unless those would change a top-level value.
+QByteArray rebuilt(QByteArrayView text, const std::vector<TopLevelValue>& values)
 {
     QByteArray bytes = "[General]\n";
     for (const TopLevelValue& value : values) {
@@ -502,7 +518,11 @@ QByteArray rebuilt(const std::vector<TopLevelValue>& values)
         else if (value.value.kind == StoredValue::Kind::Other && keepsAlone(value))
             bytes += value.line.toByteArray() + '\n';
     }
-    return bytes;
+    const QByteArray groups = otherGroups(text);
+    if (groups.isEmpty())
+        return bytes;
+    QByteArray withGroups = bytes + '\n' + groups;
+    return readsAs(withGroups, topLevelValues(bytes)) ? withGroups : bytes;
 }
 
 } // namespace
@@ -533,7 +553,7 @@ void SettingsText::setText(const QString& name, const QString& text)
         same->value = stored;
     QByteArray edited = m_bytes;
     editInPlace(edited, name, text);
-    m_bytes = readsAs(edited, expected) ? std::move(edited) : rebuilt(expected);
+    m_bytes = readsAs(edited, expected) ? std::move(edited) : rebuilt(m_bytes, expected);
 }
 
 } // namespace wavelark

@@ -22,8 +22,8 @@ struct StoredValue
 // top level ("[General]") are read and written. An edit changes the lines of that one value and
 // leaves every other byte of the file as it was, sections, comments and values of other types
 // included; in a file that would then read otherwise (a line edited by hand that runs on over
-// the lines after it), the file is made anew from the top-level values as they read. The text
-// is made here and written by the caller, whole.
+// the lines after it), the file is made anew from the top-level values as they read, followed
+// by the lines of the other groups. The text is made here and written by the caller, whole.
 class SettingsText
 {
 public:

@@ -267,19 +267,24 @@ TEST_P(SettingsTextMalformed, WritesKeepTheOtherValuesAndReadBack)
     EXPECT_EQ(text.bytes().size(), firstSize) << text.bytes().toStdString();
     for (const QString& name : ReadNames)
         EXPECT_EQ(describe(qtReading(text.bytes(), name)), expected[name]) << name.toStdString();
+    EXPECT_EQ(describe(qtReading(text.bytes(), "Other/x")),
+              describe(qtReading(GetParam().file, "Other/x")))
+        << "another group";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SettingsTextMalformed,
     testing::Values(
-        MalformedCase{"UnbalancedQuoteLast", "[General]\nVolume=50\nLanguage=\"English\n"},
+        MalformedCase{"UnbalancedQuoteLast",
+                      "[Other]\nx=1\n[General]\nVolume=50\nLanguage=\"English\n"},
         MalformedCase{"UnbalancedQuoteInTheMiddle",
                       "[General]\nLanguage=\"Eng\nVolume=50\nStart Minimized=True\n"},
         MalformedCase{"UnbalancedQuoteInAKey", "[General]\n\"Odd=1\nVolume=50\nList=1, 2\n"},
         MalformedCase{"UnbalancedQuoteAboveTheTopLevel",
                       "[Other]\nx=\"a\n[General]\nVolume=50\nLanguage=English\n"},
         MalformedCase{"TrailingBackslashWithoutLineBreak",
-                      "[General]\nVolume=50\nList=1, 2\nLanguage=English\\"},
+                      "[General]\nVolume=50\nList=1, 2\n[Other]\nx=\"a;b\"\n[General]\n"
+                      "Language=English\\"},
         MalformedCase{"TrailingBackslashAndLineBreak",
                       "[General]\nVolume=50\nLanguage=English\\\n"},
         MalformedCase{"TrailingBackslashInAKey", "[General]\nVolume=50\nLanguage\\"},
