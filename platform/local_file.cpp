@@ -221,8 +221,8 @@ std::optional<QByteArrayView> replacedBy(QByteArrayView name)
 }
 
 // Only a regular file that no writer holds goes (see createHeldTemporary). The name is looked up
-// again under the lock: the writer may have renamed the file meanwhile, and the name may now be
-// the file itself.
+// again under the lock: the writer may have renamed the file to its place meanwhile, and the
+// name may since belong to a new temporary.
 void removeUnheldTemporary(const QByteArray& path)
 {
     const FileDescriptor file(

@@ -12,10 +12,8 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <cerrno>
-#include <fcntl.h>
 #include <functional>
 #include <sys/file.h>
-#include <unistd.h>
 
 namespace wavelark {
 
@@ -57,17 +55,16 @@ constexpr int LockWaitMs = 10'000;
 // over in place (see replaceFileContent), so a lock on the file itself holds across writes.
 bool writeUnderFileLock(const QString& fileName, const std::function<bool()>& write)
 {
-    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDWR | O_CLOEXEC);
-    if (fd < 0)
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadWrite))
         return false;
-    QDeadlineTimer deadline(LockWaitMs);
-    bool locked = false;
-    while (!(locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0) && errno == EWOULDBLOCK &&
-           !deadline.hasExpired())
+    const QDeadlineTimer deadline(LockWaitMs);
+    while (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || deadline.hasExpired())
+            return false;
         QThread::msleep(5);
-    const bool written = locked && write();
-    ::close(fd);
-    return written;
+    }
+    return write();
 }
 
 // Copies of the program, and Qt's own tools, write the one file. Each write reads the file as
@@ -78,7 +75,7 @@ bool writeLocked(const QString& fileName, const std::function<bool()>& write)
     QLockFile lock(fileName + QStringLiteral(".lock"));
     // Another write holds it for a few milliseconds; QLockFile's own waiting sleeps 100 ms
     // and longer between its tries.
-    QDeadlineTimer deadline(LockWaitMs);
+    const QDeadlineTimer deadline(LockWaitMs);
     while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired())
         QThread::msleep(2);
     if (lock.isLocked())
