@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <cstdio>
 #include <functional>
@@ -133,6 +134,26 @@ TEST(SettingsStore, TwoCopiesWritingAtOnceLoseNoValue)
         lost += access.readString("Parent " + QString::number(i)) != QString::number(i);
     }
     EXPECT_EQ(lost, 0) << "of " << 2 * Writes << " writes";
+}
+
+// A copy killed in the middle of a write leaves its lock file behind; the next write takes it
+// over instead of waiting for it.
+TEST(SettingsStore, LockLeftByAKilledCopyDoesNotHoldUpWrites)
+{
+    TempFolder config;
+    const SettingsLocation location{config.filePath("Wavelark.conf")};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(location.fileName + ".lock");
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    ASSERT_EQ(exitCodeOf(child), 0);
+    ASSERT_TRUE(QFile::exists(location.fileName + ".lock"));
+
+    SettingsAccess access(location);
+    ASSERT_TRUE(access.openKey());
+    EXPECT_EQ(errorOf([&] { access.writeString("Volume", "40"); }), "");
+    EXPECT_EQ(access.readString("Volume"), "40");
 }
 
 // A copy that starts removes what killed writes left, never the temporary a running copy is
