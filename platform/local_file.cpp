@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -106,21 +107,45 @@ QByteArray randomSuffix()
     return suffix;
 }
 
+// A temporary is held under an exclusive flock from its creation until it has taken the file's
+// place, so that the clean-up of strays (removeStrayTemporaries) knows it from one that a killed
+// writer left: the kernel lets go of the lock of a process that ends in any way. The clean-up
+// may have taken a new temporary's lock first, between its creation and the writer's lock; it
+// then removes the file, which the writer sees by its link count and tries another name.
+int createHeldTemporary(const QByteArray& target, QByteArray& temporary)
+{
+    int openError = EEXIST;
+    for (int i = 0; i < TemporaryNameTries && (openError == EEXIST || openError == ENOENT); ++i) {
+        temporary = target + '.' + randomSuffix();
+        const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        openError = fd < 0 ? errno : 0;
+        if (fd < 0)
+            continue;
+        // Where the file system has no locks, the temporary goes unheld, as it used to.
+        ::flock(fd, LOCK_EX);
+        struct stat info
+        {
+        };
+        if (::fstat(fd, &info) != 0 || info.st_nlink > 0)
+            return fd;
+        ::close(fd);
+        openError = ENOENT;
+    }
+    return -openError;
+}
+
 // `existing` is the target's status when there is one; the new file keeps its permissions.
 int replaceThroughTemporary(const QByteArray& target, const QByteArray& bytes,
                             const struct stat* existing)
 {
     QByteArray temporary;
-    int fd = -1;
-    int openError = EEXIST;
-    for (int i = 0; i < TemporaryNameTries && openError == EEXIST; ++i) {
-        temporary = target + '.' + randomSuffix();
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        openError = fd < 0 ? errno : 0;
-    }
+    const int fd = createHeldTemporary(target, temporary);
     if (fd < 0)
-        return openError;
+        return -fd;
     FileDescriptor file(fd);
+    // The lock lasts while any descriptor of the open file does: this one keeps it until the
+    // rename is done, after the checked close of the other.
+    const FileDescriptor lockHolder(::dup(fd));
     if (existing)
         ::fchmod(fd, existing->st_mode & 07777);
     int failure = writeAll(fd, bytes, 0);
@@ -182,16 +207,38 @@ int replacement(const QByteArray& path, const QByteArray& bytes)
     return exists && folderRefuses ? overwriteInPlace(target, bytes) : failure;
 }
 
-bool isTemporaryOf(const QByteArray& name, const QByteArray& fileName)
+// The name of the file that a temporary of that name replaces; nothing for other names.
+std::optional<QByteArrayView> replacedBy(QByteArrayView name)
 {
-    if (name.size() != fileName.size() + 1 + TemporaryNameLength || !name.startsWith(fileName) ||
-        name[fileName.size()] != '.')
-        return false;
-    for (const char c : name.sliced(fileName.size() + 1)) {
+    const qsizetype dot = name.size() - 1 - TemporaryNameLength;
+    if (dot < 1 || name[dot] != '.')
+        return std::nullopt;
+    for (const char c : name.sliced(dot + 1)) {
         if (!(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9'))
-            return false;
+            return std::nullopt;
     }
-    return true;
+    return name.first(dot);
+}
+
+// Only a regular file that no writer holds goes (see createHeldTemporary). The name is looked up
+// again under the lock: the writer may have renamed the file to its place meanwhile, and the
+// name may since belong to a new temporary.
+void removeUnheldTemporary(const QByteArray& path)
+{
+    const FileDescriptor file(
+        ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat opened
+    {
+    };
+    struct stat named
+    {
+    };
+    if (!file.isOpen() || ::fstat(file.get(), &opened) != 0 || !S_ISREG(opened.st_mode) ||
+        ::flock(file.get(), LOCK_EX | LOCK_NB) != 0)
+        return;
+    if (::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev &&
+        named.st_ino == opened.st_ino)
+        ::unlink(path.constData());
 }
 
 } // namespace
@@ -285,27 +332,29 @@ bool removeFile(const QByteArray& path)
     return ::unlink(path.constData()) == 0;
 }
 
-void removeStrayTemporaries(const QByteArray& folder, const QByteArray& fileName)
+void removeStrayTemporaries(const QByteArray& folder,
+                            const std::function<bool(QByteArrayView fileName)>& replaces)
 {
     struct DirCloser
     {
         void operator()(DIR* dir) const { ::closedir(dir); }
     };
-    const std::unique_ptr<DIR, DirCloser> dir(fileName.isEmpty() ? nullptr
-                                                                 : ::opendir(folder.constData()));
+    const std::unique_ptr<DIR, DirCloser> dir(::opendir(folder.constData()));
     if (!dir)
         return;
     const QByteArray prefix = folder.endsWith('/') ? folder : folder + '/';
     while (const dirent* entry = ::readdir(dir.get())) {
-        const QByteArray name(entry->d_name);
-        struct stat info
-        {
-        };
-        const QByteArray path = prefix + name;
-        if (isTemporaryOf(name, fileName) && ::lstat(path.constData(), &info) == 0 &&
-            S_ISREG(info.st_mode))
-            ::unlink(path.constData());
+        const QByteArrayView name(entry->d_name);
+        const std::optional<QByteArrayView> target = replacedBy(name);
+        if (target && replaces(*target))
+            removeUnheldTemporary(prefix + name.toByteArray());
     }
+}
+
+void removeStrayTemporaries(const QByteArray& folder, const QByteArray& fileName)
+{
+    if (!fileName.isEmpty())
+        removeStrayTemporaries(folder, [&](QByteArrayView name) { return name == fileName; });
 }
 
 void ignoreFileSizeLimitSignal()

@@ -47,8 +47,13 @@ bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to);
 // Removes a file. False when it could not (a folder, a file already gone); nothing changes then.
 bool removeFile(const QByteArray& path);
 
-// Removes the temporaries "<fileName>.XXXXXX" in the folder that a replacement killed on its
-// way left behind.
+// Removes the temporaries "<name>.XXXXXX" in the folder that a replacement killed on its way
+// left behind, for the names that `replaces` accepts. A temporary that a replacement running
+// now, in this or another process, is writing is never removed: each is held under a lock that
+// ends with its writer.
+void removeStrayTemporaries(const QByteArray& folder,
+                            const std::function<bool(QByteArrayView fileName)>& replaces);
+// The same for the one file name.
 void removeStrayTemporaries(const QByteArray& folder, const QByteArray& fileName);
 
 // Past the file-size limit (ulimit -f) the kernel sends SIGXFSZ, which ends the program without

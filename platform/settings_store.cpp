@@ -4,10 +4,16 @@
 #include "platform/local_file.h"
 #include "platform/settings_text.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
+#include <QThread>
+#include <cerrno>
+#include <functional>
+#include <sys/file.h>
 
 namespace wavelark {
 
@@ -43,6 +49,40 @@ bool createStoreFile(const QString& fileName)
     return file.open(QIODevice::ReadWrite | QIODevice::Append);
 }
 
+constexpr int LockWaitMs = 10'000;
+
+// Where the folder takes no new files there is no lock file; the settings file is then written
+// over in place (see replaceFileContent), so a lock on the file itself holds across writes.
+bool writeUnderFileLock(const QString& fileName, const std::function<bool()>& write)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QDeadlineTimer deadline(LockWaitMs);
+    while (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK || deadline.hasExpired())
+            return false;
+        QThread::msleep(5);
+    }
+    return write();
+}
+
+// Copies of the program, and Qt's own tools, write the one file. Each write reads the file as
+// it is and changes its one value under the lock that QSettings takes as well, so no write
+// undoes another's. QLockFile takes over a lock whose owner was killed.
+bool writeLocked(const QString& fileName, const std::function<bool()>& write)
+{
+    QLockFile lock(fileName + QStringLiteral(".lock"));
+    // Another write holds it for a few milliseconds; QLockFile's own waiting sleeps 100 ms
+    // and longer between its tries.
+    const QDeadlineTimer deadline(LockWaitMs);
+    while (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError && !deadline.hasExpired())
+        QThread::msleep(2);
+    if (lock.isLocked())
+        return write();
+    return lock.error() == QLockFile::PermissionError && writeUnderFileLock(fileName, write);
+}
+
 } // namespace
 
 bool SettingsAccess::openKey()
@@ -65,10 +105,12 @@ QString SettingsAccess::readString(const QString& name) const
 void SettingsAccess::writeString(const QString& name, const QString& text)
 {
     const bool stored =
-        m_open && editFileContent(QFile::encodeName(m_location.fileName), [&](QByteArray bytes) {
-            SettingsText settings(std::move(bytes));
-            settings.setText(name, text);
-            return settings.bytes();
+        m_open && writeLocked(m_location.fileName, [&] {
+            return editFileContent(QFile::encodeName(m_location.fileName), [&](QByteArray bytes) {
+                SettingsText settings(std::move(bytes));
+                settings.setText(name, text);
+                return settings.bytes();
+            });
         });
     if (!stored)
         throw Error(QStringLiteral("Failed to set data for '%1'").arg(name));

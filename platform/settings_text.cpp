@@ -3,6 +3,7 @@
 #include <QDataStream>
 #include <QIODevice>
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -401,6 +402,129 @@ QByteArray keyLine(const QString& name, const QString& text)
     return escapedKey(name) + '=' + escapedValue(stored);
 }
 
+StoredValue valueOf(QByteArrayView text, const Line& line)
+{
+    const qsizetype valueStart = line.equals + 1;
+    const UnescapedValue value = unescapedValue(text.sliced(valueStart, line.end - valueStart));
+    return value.isList ? StoredValue{StoredValue::Kind::Other, {}} : classified(value.text);
+}
+
+// Changes the lines of that one value and leaves every other byte as it was.
+void editInPlace(QByteArray& bytes, const QString& name, const QString& text)
+{
+    const QByteArray line = keyLine(name, text);
+    const qsizetype start = bytes.startsWith(Utf8Mark) ? Utf8Mark.size() : 0;
+    const std::vector<Line> lines = linesOf(bytes, start);
+    std::vector<Line> matches;
+    std::optional<Line> after;
+    for (const Line& candidate : lines) {
+        if (candidate.kind == Line::Kind::TopLevelHeader && !after)
+            after = candidate;
+        if (candidate.kind == Line::Kind::Key && candidate.topLevel) {
+            after = candidate;
+            if (keyOf(bytes, candidate) == name)
+                matches.push_back(candidate);
+        }
+    }
+    if (!matches.empty()) {
+        // The first line of the name takes the value; later ones would override it.
+        for (auto match = matches.rbegin(); match + 1 != matches.rend(); ++match)
+            bytes.remove(match->begin, match->next - match->begin);
+        bytes.replace(matches.front().begin, matches.front().end - matches.front().begin, line);
+    } else if (after) {
+        const bool broken = after->next > after->end && isLineBreak(bytes[after->next - 1]);
+        bytes.insert(after->next, broken ? line + '\n' : '\n' + line + '\n');
+    } else {
+        const QByteArray section = "[General]\n" + line + '\n';
+        bytes.insert(start, start < bytes.size() ? section + '\n' : section);
+    }
+}
+
+// ---- Checking ---------------------------------------------------------------------------------
+
+struct TopLevelValue
+{
+    QString name;
+    StoredValue value;
+    QByteArrayView line; // the line that gives the value
+};
+
+// Each top-level name once, in the order the names first appear, with the value of its last
+// line, as the reader takes it.
+std::vector<TopLevelValue> topLevelValues(QByteArrayView text)
+{
+    const qsizetype start = text.startsWith(Utf8Mark) ? Utf8Mark.size() : 0;
+    std::vector<TopLevelValue> values;
+    for (const Line& line : linesOf(text, start)) {
+        if (line.kind != Line::Kind::Key || !line.topLevel)
+            continue;
+        TopLevelValue value{keyOf(text, line), valueOf(text, line),
+                            text.sliced(line.begin, line.end - line.begin)};
+        const auto same = std::find_if(values.begin(), values.end(), [&](const TopLevelValue& v) {
+            return v.name == value.name;
+        });
+        if (same == values.end())
+            values.push_back(std::move(value));
+        else
+            *same = std::move(value);
+    }
+    return values;
+}
+
+bool readsAs(QByteArrayView text, const std::vector<TopLevelValue>& expected)
+{
+    const std::vector<TopLevelValue> values = topLevelValues(text);
+    return values.size() == expected.size() &&
+           std::all_of(expected.begin(), expected.end(), [&](const TopLevelValue& e) {
+               return std::any_of(values.begin(), values.end(), [&](const TopLevelValue& v) {
+                   return v.name == e.name && v.value == e.value;
+               });
+           });
+}
+
+// A value that is not text keeps its line when that line, on its own, reads as such a value
+// again and leaves the line after it alone.
+bool keepsAlone(const TopLevelValue& value)
+{
+    const QByteArray probe = "[General]\n" + value.line.toByteArray() + "\n";
+    const std::vector<TopLevelValue> values = topLevelValues(probe);
+    return values.size() == 1 && values.front().value == value.value &&
+           topLevelValues(probe + "x=1\n").size() == 2;
+}
+
+// The lines of the other groups, as they stand, their headers included.
+QByteArray otherGroups(QByteArrayView text)
+{
+    const qsizetype start = text.startsWith(Utf8Mark) ? Utf8Mark.size() : 0;
+    QByteArray groups;
+    for (const Line& line : linesOf(text, start)) {
+        if (line.topLevel)
+            continue;
+        groups += text.sliced(line.begin, line.next - line.begin);
+        if (!isLineBreak(groups.back()))
+            groups += '\n';
+    }
+    return groups;
+}
+
+// The file written anew: the top-level values as they read, then the other groups' lines as
+// they stand, unless those would change a top-level value.
+QByteArray rebuilt(QByteArrayView text, const std::vector<TopLevelValue>& values)
+{
+    QByteArray bytes = "[General]\n";
+    for (const TopLevelValue& value : values) {
+        if (value.value.kind == StoredValue::Kind::Text)
+            bytes += keyLine(value.name, value.value.text) + '\n';
+        else if (value.value.kind == StoredValue::Kind::Other && keepsAlone(value))
+            bytes += value.line.toByteArray() + '\n';
+    }
+    const QByteArray groups = otherGroups(text);
+    if (groups.isEmpty())
+        return bytes;
+    QByteArray withGroups = bytes + '\n' + groups;
+    return readsAs(withGroups, topLevelValues(bytes)) ? withGroups : bytes;
+}
+
 } // namespace
 
 StoredValue SettingsText::value(const QString& name) const
@@ -411,42 +535,25 @@ StoredValue SettingsText::value(const QString& name) const
         if (line.kind == Line::Kind::Key && line.topLevel && keyOf(m_bytes, line) == name)
             found = line;
     }
-    if (!found)
-        return {};
-    const qsizetype valueStart = found->equals + 1;
-    const UnescapedValue value =
-        unescapedValue(QByteArrayView(m_bytes).sliced(valueStart, found->end - valueStart));
-    return value.isList ? StoredValue{StoredValue::Kind::Other, {}} : classified(value.text);
+    return found ? valueOf(m_bytes, *found) : StoredValue{};
 }
 
+// A file edited by hand may hold a line that runs on over the lines after it (an open quote, a
+// backslash at the very end) and would take in the edit. The edit is read back, and when it or
+// any other value then reads otherwise, the file is written anew from the values as they read.
 void SettingsText::setText(const QString& name, const QString& text)
 {
-    const QByteArray line = keyLine(name, text);
-    const qsizetype start = m_bytes.startsWith(Utf8Mark) ? Utf8Mark.size() : 0;
-    const std::vector<Line> lines = linesOf(m_bytes, start);
-    std::vector<Line> matches;
-    std::optional<Line> after;
-    for (const Line& candidate : lines) {
-        if (candidate.kind == Line::Kind::TopLevelHeader && !after)
-            after = candidate;
-        if (candidate.kind == Line::Kind::Key && candidate.topLevel) {
-            after = candidate;
-            if (keyOf(m_bytes, candidate) == name)
-                matches.push_back(candidate);
-        }
-    }
-    if (!matches.empty()) {
-        // The first line of the name takes the value; later ones would override it.
-        for (auto match = matches.rbegin(); match + 1 != matches.rend(); ++match)
-            m_bytes.remove(match->begin, match->next - match->begin);
-        m_bytes.replace(matches.front().begin, matches.front().end - matches.front().begin, line);
-    } else if (after) {
-        const bool broken = after->next > after->end && isLineBreak(m_bytes[after->next - 1]);
-        m_bytes.insert(after->next, broken ? line + '\n' : '\n' + line + '\n');
-    } else {
-        const QByteArray section = "[General]\n" + line + '\n';
-        m_bytes.insert(start, start < m_bytes.size() ? section + '\n' : section);
-    }
+    std::vector<TopLevelValue> expected = topLevelValues(m_bytes);
+    const StoredValue stored{StoredValue::Kind::Text, text};
+    const auto same = std::find_if(expected.begin(), expected.end(),
+                                   [&](const TopLevelValue& v) { return v.name == name; });
+    if (same == expected.end())
+        expected.push_back({name, stored, {}});
+    else
+        same->value = stored;
+    QByteArray edited = m_bytes;
+    editInPlace(edited, name, text);
+    m_bytes = readsAs(edited, expected) ? std::move(edited) : rebuilt(m_bytes, expected);
 }
 
 } // namespace wavelark

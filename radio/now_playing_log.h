@@ -14,7 +14,8 @@ inline const QString TimeOnline = QStringLiteral("RadiostationTimeOnline");
 } // namespace NowPlayingKeys
 
 // Removes the temporaries "CurrentPlaying.log.XXXXXX" that a write of the log left behind in
-// the program folder when the program was killed in the middle of it.
+// the program folder when the program was killed in the middle of it; the one of a write
+// going on in another copy stays.
 void removeStrayLogTemporaries(const QString& appPath);
 
 // The play clock counts in steps of 10 ms, and the log is written at that pace.

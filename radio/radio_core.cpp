@@ -30,8 +30,9 @@ RadioCore::RadioCore(const QString& executablePath, SettingsLocation settings, M
     // The program folder is known from the start, so nothing is ever written outside it.
     m_state.AppPath = QFileInfo(m_executablePath).absolutePath() + QLatin1Char('/');
     findStationsIn(m_finder, m_state.AppPath);
-    // Left by log and settings writes of an earlier run that was killed halfway.
+    // Left by log, station and settings writes of an earlier run that was killed halfway.
     removeStrayLogTemporaries(m_state.AppPath);
+    removeStrayStationTemporaries(m_state.AppPath);
     removeStraySettingsTemporaries(m_settings);
     SaveStatus->setObjectName(QStringLiteral("SaveStatus"));
     SaveStatus->setSingleShot(true);

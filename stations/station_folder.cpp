@@ -135,6 +135,15 @@ QByteArray saveStation(const QByteArray& stationFile, const QString& folder, con
     return renameWithoutReplacing(stationFile, renamed) ? renamed : stationFile;
 }
 
+void removeStrayStationTemporaries(const QString& folder)
+{
+    const QByteArray extension = StationExtension.toUtf8();
+    removeStrayTemporaries(QFile::encodeName(folder), [&](QByteArrayView name) {
+        return name.size() > extension.size() &&
+               name.last(extension.size()).compare(extension, Qt::CaseInsensitive) == 0;
+    });
+}
+
 void deleteStation(const QByteArray& stationFile)
 {
     removeFile(stationFile);

@@ -63,6 +63,10 @@ std::optional<QByteArray> createStation(const QString& folder, const Station& st
 QByteArray saveStation(const QByteArray& stationFile, const QString& folder,
                        const Station& station);
 
+// Removes the temporaries that station writes killed on their way left in the folder (see
+// removeStrayTemporaries): those of every name the station list would take for a station file.
+void removeStrayStationTemporaries(const QString& folder);
+
 // Deletes the station file at once. A folder of that name, or a file already gone, stays as it
 // is; nothing is reported.
 void deleteStation(const QByteArray& stationFile);

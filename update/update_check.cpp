@@ -1,16 +1,20 @@
 #include "update/update_check.h"
 
 #include "platform/ini_file.h"
+#include "platform/local_file.h"
 #include "settings/settings_values.h"
 #include "update/answering_wait.h"
 #include "update/download_file.h"
 #include "update/version_number.h"
+
+#include <QFile>
 
 namespace wavelark {
 
 namespace {
 
 const QString kSection = QStringLiteral("Wavelark");
+const QString kVersionFileName = QStringLiteral("updates.update");
 
 } // namespace
 
@@ -28,7 +32,7 @@ QString updateServer(const SettingsLocation& settings)
 
 QString versionFileAddress(const QString& server)
 {
-    return server + QStringLiteral("/updates.update");
+    return server + u'/' + kVersionFileName;
 }
 
 QString downloadPageAddress(const QString& server)
@@ -40,7 +44,9 @@ UpdateCheckResult checkForUpdate(const QString& server, const QString& appPath,
                                  qint32 versionNumber)
 {
     const QString address = versionFileAddress(server);
-    const QString fileName = appPath + QStringLiteral("updates.update");
+    const QString fileName = appPath + kVersionFileName;
+    // Left by a check that was killed while it stored the file.
+    removeStrayTemporaries(QFile::encodeName(appPath), QFile::encodeName(kVersionFileName));
     bool made = false;
     if (!runWhileAnswering(
             [&](std::stop_token stop) { made = DownloadFile(address, fileName, std::move(stop)); }))

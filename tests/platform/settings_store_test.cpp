@@ -3,12 +3,16 @@
 #include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QSettings>
 #include <cstdio>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace wavelark;
@@ -79,6 +83,100 @@ TEST(SettingsStore, GarbageFileStillOpensAndTakesWrites)
     SettingsAccess later(location);
     ASSERT_TRUE(later.openKey());
     EXPECT_EQ(later.readString("Volume"), "30");
+}
+
+namespace {
+
+// Runs the work in a child process, a second copy of the program on the same file; its exit
+// code is 0 when every write of it worked.
+pid_t inChild(const std::function<void()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        _exit(errorOf(work).isEmpty() ? 0 : 1);
+    return child;
+}
+
+int exitCodeOf(pid_t child)
+{
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+void writeKeys(const SettingsLocation& location, const QString& prefix, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        SettingsAccess access(location);
+        if (access.openKey())
+            access.writeString(prefix + QString::number(i), QString::number(i));
+    }
+}
+
+} // namespace
+
+// Each write changes its own value in the file as it is at that moment, so that a write of
+// another copy is never undone.
+TEST(SettingsStore, TwoCopiesWritingAtOnceLoseNoValue)
+{
+    TempFolder config;
+    const SettingsLocation location{config.filePath("Quillmoor/Wavelark.conf")};
+    constexpr int Writes = 200;
+    const pid_t child = inChild([&] { writeKeys(location, "Child ", Writes); });
+    writeKeys(location, "Parent ", Writes);
+    ASSERT_EQ(exitCodeOf(child), 0);
+
+    SettingsAccess access(location);
+    ASSERT_TRUE(access.openKey());
+    int lost = 0;
+    for (int i = 0; i < Writes; ++i) {
+        lost += access.readString("Child " + QString::number(i)) != QString::number(i);
+        lost += access.readString("Parent " + QString::number(i)) != QString::number(i);
+    }
+    EXPECT_EQ(lost, 0) << "of " << 2 * Writes << " writes";
+}
+
+// A copy killed in the middle of a write leaves its lock file behind; the next write takes it
+// over instead of waiting for it.
+TEST(SettingsStore, LockLeftByAKilledCopyDoesNotHoldUpWrites)
+{
+    TempFolder config;
+    const SettingsLocation location{config.filePath("Wavelark.conf")};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        QLockFile lock(location.fileName + ".lock");
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    ASSERT_EQ(exitCodeOf(child), 0);
+    ASSERT_TRUE(QFile::exists(location.fileName + ".lock"));
+
+    SettingsAccess access(location);
+    ASSERT_TRUE(access.openKey());
+    EXPECT_EQ(errorOf([&] { access.writeString("Volume", "40"); }), "");
+    EXPECT_EQ(access.readString("Volume"), "40");
+}
+
+// A copy that starts removes what killed writes left, never the temporary a running copy is
+// writing.
+TEST(SettingsStore, RemovingStrayTemporariesLeavesARunningWriteAlone)
+{
+    TempFolder config;
+    const SettingsLocation location{config.filePath("Wavelark.conf")};
+    const pid_t child = inChild([&] {
+        for (int i = 0; i < 400; ++i) {
+            SettingsAccess access(location);
+            if (access.openKey())
+                access.writeString("Volume", QString::number(i % 11 * 10));
+        }
+    });
+    int status = 0;
+    while (::waitpid(child, &status, WNOHANG) == 0)
+        removeStraySettingsTemporaries(location);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a write of the child failed";
+
+    config.write("Wavelark.conf.Ab12Cd", "left by a killed write");
+    removeStraySettingsTemporaries(location);
+    EXPECT_EQ(QDir(config.path()).entryList(QDir::Files), QStringList{"Wavelark.conf"});
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
 
 using namespace wavelark;
@@ -221,5 +222,73 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CommentAfterTheValueStays", "[General]\nVolume=1 ; note\n", set("Volume", "50"),
                  "[General]\nVolume=50; note\n"}),
     [](const testing::TestParamInfo<EditCase>& info) { return info.param.name; });
+
+struct MalformedCase
+{
+    const char* name;
+    QByteArray file;
+};
+
+void PrintTo(const MalformedCase& value, std::ostream* out)
+{
+    *out << value.name;
+}
+
+class SettingsTextMalformed : public testing::TestWithParam<MalformedCase>
+{
+};
+
+const QStringList ReadNames{"Volume", "Language", "Startup Channel", "Start Minimized", "List"};
+
+// A file edited by hand may hold a line that swallows whatever is added after it. Writes keep
+// every other value as it read and read back themselves, as Qt reads the file, and the file
+// stops growing.
+TEST_P(SettingsTextMalformed, WritesKeepTheOtherValuesAndReadBack)
+{
+    SettingsText text(GetParam().file);
+    std::map<QString, QString> expected;
+    for (const QString& name : ReadNames)
+        expected[name] = describe(text.value(name));
+    qsizetype firstSize = -1;
+    for (int round = 0; round < 21; ++round) {
+        const QString volume = QString::number(10 + round % 9 * 10);
+        text.setText("Volume", volume);
+        expected["Volume"] = "text '" + volume + "'";
+        if (round == 10) {
+            text.setText("Startup Channel", "Jazz FM");
+            expected["Startup Channel"] = "text 'Jazz FM'";
+            firstSize = text.bytes().size();
+        }
+        for (const QString& name : ReadNames) {
+            ASSERT_EQ(describe(text.value(name)), expected[name])
+                << "round " << round << ", " << name.toStdString();
+        }
+    }
+    EXPECT_EQ(text.bytes().size(), firstSize) << text.bytes().toStdString();
+    for (const QString& name : ReadNames)
+        EXPECT_EQ(describe(qtReading(text.bytes(), name)), expected[name]) << name.toStdString();
+    EXPECT_EQ(describe(qtReading(text.bytes(), "Other/x")),
+              describe(qtReading(GetParam().file, "Other/x")))
+        << "another group";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SettingsTextMalformed,
+    testing::Values(
+        MalformedCase{"UnbalancedQuoteLast",
+                      "[Other]\nx=1\n[General]\nVolume=50\nLanguage=\"English\n"},
+        MalformedCase{"UnbalancedQuoteInTheMiddle",
+                      "[General]\nLanguage=\"Eng\nVolume=50\nStart Minimized=True\n"},
+        MalformedCase{"UnbalancedQuoteInAKey", "[General]\n\"Odd=1\nVolume=50\nList=1, 2\n"},
+        MalformedCase{"UnbalancedQuoteAboveTheTopLevel",
+                      "[Other]\nx=\"a\n[General]\nVolume=50\nLanguage=English\n"},
+        MalformedCase{"TrailingBackslashWithoutLineBreak",
+                      "[General]\nVolume=50\nList=1, 2\n[Other]\nx=\"a;b\"\n[General]\n"
+                      "Language=English\\"},
+        MalformedCase{"TrailingBackslashAndLineBreak",
+                      "[General]\nVolume=50\nLanguage=English\\\n"},
+        MalformedCase{"TrailingBackslashInAKey", "[General]\nVolume=50\nLanguage\\"},
+        MalformedCase{"CarriageReturnsOnly", "[General]\rVolume=50\rLanguage=English\\"}),
+    [](const testing::TestParamInfo<MalformedCase>& info) { return info.param.name; });
 
 } // namespace

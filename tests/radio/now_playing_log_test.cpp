@@ -4,6 +4,7 @@
 #include "tests/support/temp_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <csignal>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -109,6 +110,23 @@ TEST(NowPlayingLog, StrayTemporariesOfItsWritesGoAndNothingElse)
     expected.sort();
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
               expected);
+}
+
+// Another copy, starting while this one plays, removes what killed writes left, never the
+// temporary of a write going on.
+TEST(NowPlayingLog, RemovingStrayTemporariesLeavesARunningWriteAlone)
+{
+    TempFolder folder;
+    const QByteArray path = QFile::encodeName(folder.filePath("CurrentPlaying.log"));
+    char* const argv[] = {const_cast<char*>(LOG_WRITER), const_cast<char*>(path.constData()),
+                          const_cast<char*>("2000"), nullptr};
+    pid_t writer = 0;
+    ASSERT_EQ(posix_spawn(&writer, LOG_WRITER, nullptr, nullptr, argv, environ), 0);
+    int status = 0;
+    while (waitpid(writer, &status, WNOHANG) == 0)
+        removeStrayLogTemporaries(folder.slashed());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "a write failed";
 }
 
 namespace {

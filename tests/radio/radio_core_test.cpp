@@ -193,6 +193,9 @@ TEST(RadioCoreStart, RemovesTemporariesOfWritesKilledInAnEarlierRun)
     TempFolder folder;
     folder.write("CurrentPlaying.log.Ab3xYz", "[Status]\r\nRadio");
     folder.write("Jazz.station", stationBytes("Jazz", "", ""));
+    for (const char* name : {"Imported 0001.station.Ab12Cd", "Imported 0002.Station.x9Y8z7"})
+        folder.write(name, "[Wavelark]\r\nNa");
+    folder.write("notes.txt.Ab12Cd", "not ours");
     folder.makeFolder("config");
     folder.write("config/Wavelark.conf", "[General]\nVolume=50\n");
     folder.write("config/Wavelark.conf.Qw9rTy", "[General]\nVol");
@@ -201,7 +204,8 @@ TEST(RadioCoreStart, RemovesTemporariesOfWritesKilledInAnEarlierRun)
     RadioCore radio(folder.filePath("wavelark"),
                     SettingsLocation{folder.filePath("config/Wavelark.conf")}, player);
     EXPECT_FALSE(QFile::exists(folder.filePath("CurrentPlaying.log.Ab3xYz")));
-    EXPECT_TRUE(QFile::exists(folder.filePath("Jazz.station")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{"Jazz.station", "notes.txt.Ab12Cd"}));
     EXPECT_EQ(QDir(folder.filePath("config")).entryList(QDir::Files),
               (QStringList{"Wavelark.conf", "Wavelark.conf.lock"}));
 }

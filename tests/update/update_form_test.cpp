@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -198,6 +199,13 @@ TEST_F(UpdateFormTest, KeepsWhatTheServerSentInTheProgramFolder)
     check(m_program.slashed());
     EXPECT_EQ(m_program.read("updates.update"),
               "<html><body><h1>404 Not Found</h1></body></html>\r\n");
+}
+
+TEST_F(UpdateFormTest, RemovesWhatAKilledCheckLeftBehind)
+{
+    m_program.write("updates.update.Ab12Cd", "[Wavelark]\r\nVers");
+    check(m_program.slashed());
+    EXPECT_EQ(QDir(m_program.path()).entryList(QDir::Files), QStringList{"updates.update"});
 }
 
 TEST_F(UpdateFormTest, NoConnectionKeepsTheEarlierCopy)
