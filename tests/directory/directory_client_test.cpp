@@ -1,3 +1,4 @@
+#include "directory/dialog_placement.h"
 #include "directory/directory_client.h"
 #include "directory/station_from_directory.h"
 #include "directory/station_icons.h"
@@ -302,9 +303,57 @@ TEST_P(StationIconTest, OnlyImagesOfBoundedSizeBecomeIconsAndTheyAreCached)
 INSTANTIATE_TEST_SUITE_P(Cases, StationIconTest,
                          testing::Values(IconCase{"small", "/icons/16.png", {16, 16}},
                                          IconCase{"scaled_down", "/icons/64.png", {32, 32}},
+                                         IconCase{"ico", "/icons/16.ico", {16, 16}},
+                                         IconCase{"ico_scaled_down", "/icons/48.ico", {32, 32}},
                                          IconCase{"claims_huge", "/icons/claims-huge.png", {}},
                                          IconCase{"not_an_image", "/icons/not-an-image.png", {}},
                                          IconCase{"missing", "/icons/none", {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Frame rectangles: the main window of 640 x 480 with a title bar of 30, Stop inside it.
+QRect windowAt(int left, int top)
+{
+    return {left, top, 640, 510};
+}
+QRect stopOf(const QRect& window)
+{
+    return {window.left() + 16, window.top() + 30 + 396, 129, 33};
+}
+
+TEST(DialogPlacement, BesideTheWindowWhereTheScreenAllowsElseStopStaysInView)
+{
+    struct Case
+    {
+        const char* name;
+        QRect screen;
+        QRect window;
+        QRect placed;
+    };
+    const QSize size(720, 510);
+    const QSize minimum(480, 340);
+    const Case cases[] = {
+        {"right", {0, 0, 2560, 1400}, windowAt(960, 445), {1608, 445, 720, 510}},
+        {"left", {0, 0, 1920, 1040}, windowAt(1200, 100), {472, 100, 720, 510}},
+        {"right, smaller", {0, 0, 1920, 1040}, windowAt(640, 265), {1288, 265, 632, 510}},
+        {"right of Stop", {0, 0, 1024, 740}, windowAt(192, 115), {345, 115, 679, 510}},
+        {"below Stop", {0, 0, 800, 1200}, windowAt(80, 0), {80, 467, 720, 510}},
+        {"on a second screen", {1920, 0, 1280, 1024}, windowAt(1920, 0), {2568, 0, 632, 510}},
+        {"a small screen", {0, 0, 640, 480}, windowAt(0, 0), {153, 0, 487, 480}},
+        // Nowhere to keep Stop in view: all of the dialog on the screen comes first.
+        {"a screen too small", {0, 0, 400, 300}, windowAt(0, 0), {0, 0, 400, 300}},
+    };
+    for (const Case& c : cases) {
+        const QRect placed = placeBeside(c.window, stopOf(c.window), size, minimum, c.screen);
+        EXPECT_EQ(placed, c.placed) << c.name;
+        EXPECT_TRUE(c.screen.contains(placed)) << c.name;
+        if (c.screen.width() > 400) {
+            EXPECT_FALSE(placed.intersects(stopOf(c.window))) << c.name;
+        }
+    }
+}
 
 } // namespace

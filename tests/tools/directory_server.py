@@ -19,10 +19,13 @@ Usage: directory_server.py [--stream <address>]   (the catalogue's streams are <
       endless      a body without end
       broken       a server error
       garbled      an answer that is not JSON
+      headers      a found station, after 20,000 header lines
+      long         one station with a name of 200 characters
   /json/url/<uuid>        counts a click
   /requests               what was asked so far: [{"path": ..., "agent": ...}], itself left out
   /icons/<n>.png          a PNG of n x n pixels; /icons/claims-huge.png a PNG header that claims
                           30000 x 30000; /icons/not-an-image.png text
+  /icons/<n>.ico          an ICO of n x n pixels in 32-bit colour, as favicons are made
 """
 import argparse
 import json
@@ -41,6 +44,8 @@ TAGS = ["jazz", "rock,pop", "news"]
 CATALOGUE_SIZE = 250
 MANY = 10_000
 STALL_SECONDS = 60
+MANY_HEADERS = 20_000
+LONG_NAME = " ".join(f"Long{n:04}" for n in range(25))[:200]
 
 
 def png(width, height):
@@ -50,6 +55,15 @@ def png(width, height):
     rows = b"".join(b"\x00" + b"\x20\x80\xc0" * width for _ in range(height))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
             + chunk(b"IEND", b""))
+
+
+def ico(size):
+    # One image: a bitmap of twice the height (colour, then the transparency mask), no palette.
+    row_mask = ((size + 31) // 32) * 4
+    bitmap = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    bitmap += b"\xc0\x80\x20\xff" * size * size + b"\x00" * row_mask * size
+    entry = struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(bitmap), 6 + 16)
+    return struct.pack("<HHH", 0, 1, 1) + entry + bitmap
 
 
 def claims_huge():
@@ -119,6 +133,8 @@ class Directory:
             return [station(1, '<b>Bold</b> &amp; <img src="/dev/zero">', good,
                             tags="<i>jazz</i>,<a href='x'>rock</a>"),
                     station(2, "Two\r\nLines\u202eEvil\u0000", good)]
+        if name == "long":
+            return [station(1, LONG_NAME, good)]
         if name == "local":
             return [station(n, f"Local {n}", url) for n, url in enumerate([
                 "file:///etc/passwd", "udp://0.0.0.0:5000", "/dev/zero", "javascript:alert(1)",
@@ -161,6 +177,8 @@ class Handler(BaseHTTPRequestHandler):
             self.send_body(200, "image/png", claims_huge())
         elif path == "/icons/not-an-image.png":
             self.send_body(200, "image/png", b"<html>not an image</html>")
+        elif path.startswith("/icons/") and path.endswith(".ico"):
+            self.send_body(200, "image/x-icon", ico(int(path[len("/icons/"):-len(".ico")])))
         elif path.startswith("/icons/") and path.endswith(".png"):
             size = int(path[len("/icons/"):-len(".png")])
             self.send_body(200, "image/png", png(size, size))
@@ -175,6 +193,8 @@ class Handler(BaseHTTPRequestHandler):
             self.send_endless()
         elif name == "broken":
             self.send_body(500, "text/plain", b"internal error")
+        elif name == "headers":
+            self.send_many_headers()
         elif name == "garbled":
             self.send_body(200, "application/json", b"<html>Service Unavailable</html>")
         else:
@@ -190,6 +210,15 @@ class Handler(BaseHTTPRequestHandler):
         entry = json.dumps(station(1, "Endless", self.directory.stream)).encode() + b","
         while True:
             self.wfile.write(entry * 100)
+
+    def send_many_headers(self):
+        body = json.dumps([station(1, "Headers", self.directory.stream + "/tone.mp3")]).encode()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        lines = b"".join(b"X-Filler-%d: %s\r\n" % (n, b"x" * 1000) for n in range(MANY_HEADERS))
+        self.wfile.write(b"".join(self._headers_buffer) + lines + b"\r\n" + body)
+        self._headers_buffer = []
 
     def send_json(self, value):
         self.send_body(200, "application/json", json.dumps(value).encode())
