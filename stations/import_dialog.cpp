@@ -30,8 +30,7 @@ ImportDialog::ImportDialog(const ImportPlan& plan, QWidget* parent)
     connect(ui->Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(ui->ReplaceExisting, &QCheckBox::toggled, this, &ImportDialog::showChoice);
 
-    ui->LeftOut->setText(
-        QStringLiteral("Left out, not a stream address: %1 entries").arg(m_plan.leftOut));
+    ui->LeftOut->setText(leftOutText(m_plan.leftOut));
     ui->LeftOut->setVisible(m_plan.leftOut > 0);
     const qsizetype existing = existingCount(m_plan);
     ui->ReplaceExisting->setText(
@@ -57,7 +56,9 @@ void ImportDialog::fillStations()
         ui->Stations->setItem(row, AddressColumn, new QTableWidgetItem(station.address));
         ui->Stations->setItem(row, NoteColumn, new QTableWidgetItem());
     }
+    // The addresses in full; the note takes what room is left.
     ui->Stations->resizeColumnToContents(NameColumn);
+    ui->Stations->resizeColumnToContents(AddressColumn);
 }
 
 // The list says what happens to each station whose file exists; with nothing left to write,

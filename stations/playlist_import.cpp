@@ -76,6 +76,12 @@ QString stationNameFor(const PlaylistEntry& entry)
     return fromTitle.isEmpty() ? stationNameFor(addressName(entry.address)) : fromTitle;
 }
 
+QString leftOutText(int count)
+{
+    return count == 1 ? QStringLiteral("1 entry left out, not a stream address")
+                      : QStringLiteral("%1 entries left out, not stream addresses").arg(count);
+}
+
 ImportPlan planImport(const QString& playlistFile, const QString& folder)
 {
     const auto content = readRegularFile(QFile::encodeName(playlistFile));
@@ -85,6 +91,9 @@ ImportPlan planImport(const QString& playlistFile, const QString& folder)
     if (!entries)
         throw Error(QStringLiteral("%1 is not a playlist").arg(playlistFile));
     ImportPlan plan = planImport(*entries, folder);
+    if (plan.stations.isEmpty() && plan.leftOut > 0)
+        throw Error(
+            QStringLiteral("%1 holds no station: %2").arg(playlistFile, leftOutText(plan.leftOut)));
     if (plan.stations.isEmpty())
         throw Error(QStringLiteral("%1 holds no station").arg(playlistFile));
     return plan;

@@ -37,6 +37,9 @@ bool isPlaylistFileName(const QString& fileName);
 // hold it and its Name key reads it back: one line, no slashes, no enclosing quotes.
 QString stationNameFor(const PlaylistEntry& entry);
 
+// "1 entry left out, not a stream address", "2 entries left out, not stream addresses".
+QString leftOutText(int count);
+
 // The stations of a playlist file for the program folder (ending in '/'). Throws Error when
 // the file cannot be read, is no playlist or holds no station.
 ImportPlan planImport(const QString& playlistFile, const QString& folder);

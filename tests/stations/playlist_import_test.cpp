@@ -233,10 +233,14 @@ TEST(PlaylistImport, RefusedFilesAreErrors)
     lists.write("page.pls", "<html><body>Not found</body></html>");
     lists.write("empty.pls", "[playlist]\nNumberOfEntries=0\n");
     lists.write("devices.m3u", "#EXTM3U\nudp://0.0.0.0:5004\n");
+    lists.write("sockets.m3u", "#EXTM3U\nudp://0.0.0.0:5004\nudp://0.0.0.0:5006\n");
     lists.makeFolder("folder.pls");
     const std::pair<QString, QString> cases[] = {
-        {"page.pls", "%1 is not a playlist"},   {"empty.pls", "%1 holds no station"},
-        {"devices.m3u", "%1 holds no station"}, {"folder.pls", "Unable to read %1"},
+        {"page.pls", "%1 is not a playlist"},
+        {"empty.pls", "%1 holds no station"},
+        {"devices.m3u", "%1 holds no station: 1 entry left out, not a stream address"},
+        {"sockets.m3u", "%1 holds no station: 2 entries left out, not stream addresses"},
+        {"folder.pls", "Unable to read %1"},
         {"missing.pls", "Unable to read %1"},
     };
     for (const auto& [file, message] : cases) {
