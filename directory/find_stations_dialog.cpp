@@ -48,7 +48,7 @@ QTableWidgetItem* cell(const QString& text)
 
 FindStationsDialog::FindStationsDialog(RadioCore& radio, SettingsLocation settings, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::FindStationsDialog>()), m_radio(radio),
-      m_settings(std::move(settings)), m_icons(new StationIcons(m_client.network(), this)),
+      m_settings(std::move(settings)), m_icons(new StationIcons(this)),
       m_question([this](const QString& text) { return askInBox(this, text); })
 {
     ui->setupUi(this);

@@ -54,8 +54,7 @@ QImage decodeIcon(const QByteArray& bytes)
                               Qt::SmoothTransformation);
 }
 
-StationIcons::StationIcons(QNetworkAccessManager& network, QObject* parent)
-    : QObject(parent), m_network(network)
+StationIcons::StationIcons(QObject* parent) : QObject(parent)
 {
     m_limits.maxBytes = MaxIconBytes;
 }
@@ -96,7 +95,7 @@ void StationIcons::startNext()
         const QUrl address = m_waiting.takeFirst();
         ++m_active;
         m_running.append(
-            BoundedFetch::start(m_network, address, m_limits,
+            BoundedFetch::start(*this, address, m_limits,
                                 [this, address](const auto& bytes) { fetched(address, bytes); }));
     }
 }

@@ -214,6 +214,14 @@ TEST_F(DirectoryClientTest, ANewSearchCancelsTheOneUnderWay)
     EXPECT_FALSE(client.isSearching());
 }
 
+// Twenty thousand header lines of a kilobyte each kept the network busy for a minute, and the
+// searches after them failed.
+TEST_F(DirectoryClientTest, AnAnswerWithEndlessHeadersFailsAndTheNextSearchIsAnswered)
+{
+    EXPECT_EQ(search({"headers", {}, {}, 0}).first, Outcome::Unreachable);
+    EXPECT_EQ(search({"tone", {}, {}, 0}).first, Outcome::Found);
+}
+
 // The bound the directory's requests promise; the only test that takes that long.
 TEST_F(DirectoryClientTest, AServerThatNeverAnswersIsGivenUpAfterTenSeconds)
 {
@@ -279,7 +287,7 @@ TEST_P(StationIconTest, OnlyImagesOfBoundedSizeBecomeIconsAndTheyAreCached)
     TempFolder cache;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     const QUrl address(standIn->address() + GetParam().path);
-    StationIcons icons(client.network());
+    StationIcons icons;
     QSignalSpy ready(&icons, &StationIcons::iconReady);
     icons.request(address);
     if (GetParam().size.isEmpty()) {
@@ -292,7 +300,7 @@ TEST_P(StationIconTest, OnlyImagesOfBoundedSizeBecomeIconsAndTheyAreCached)
     EXPECT_EQ(ready[0][1].value<QImage>().size(), GetParam().size);
     // The next comes from the cache, with no request.
     const qsizetype asked = standIn->pathsStartingWith(GetParam().path).size();
-    StationIcons again(client.network());
+    StationIcons again;
     QSignalSpy readyAgain(&again, &StationIcons::iconReady);
     again.request(address);
     ASSERT_EQ(readyAgain.size(), 1);
