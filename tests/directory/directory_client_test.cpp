@@ -102,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
              "Tone Radio | The United Kingdom | test, tone | OGG | 64 | id | "
              "http://stream.test/tone.ogg"}},
         AnswerCase{"nothing", Outcome::NoneFound, 0, {}},
+        // The framings and redirections of HTTP/1.1 that servers use.
+        AnswerCase{"moved", Outcome::Found, 2, {}}, AnswerCase{"chunked", Outcome::Found, 2, {}},
+        AnswerCase{"unsized", Outcome::Found, 2, {}},
         // A server that disregards the limit: the first page's worth is kept.
         AnswerCase{"many",
                    Outcome::Found,

@@ -19,7 +19,10 @@ Usage: directory_server.py [--stream <address>]   (the catalogue's streams are <
       endless      a body without end
       broken       a server error
       garbled      an answer that is not JSON
-      headers      a found station, after 20,000 header lines
+      headers      a found station, after 20,000 header lines of a kilobyte
+      moved        a redirection to the search for "tone"
+      chunked      the search for "tone" in chunks
+      unsized      the search for "tone" without a length, ended by closing the connection
       long         one station with a name of 200 characters
   /json/url/<uuid>        counts a click
   /requests               what was asked so far: [{"path": ..., "agent": ...}], itself left out
@@ -195,6 +198,13 @@ class Handler(BaseHTTPRequestHandler):
             self.send_body(500, "text/plain", b"internal error")
         elif name == "headers":
             self.send_many_headers()
+        elif name == "moved":
+            self.send_response(302)
+            self.send_header("Location", "/json/stations/search?name=tone")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif name in ("chunked", "unsized"):
+            self.send_framed(name, json.dumps(self.directory.search({"name": "tone"})).encode())
         elif name == "garbled":
             self.send_body(200, "application/json", b"<html>Service Unavailable</html>")
         else:
@@ -219,6 +229,22 @@ class Handler(BaseHTTPRequestHandler):
         lines = b"".join(b"X-Filler-%d: %s\r\n" % (n, b"x" * 1000) for n in range(MANY_HEADERS))
         self.wfile.write(b"".join(self._headers_buffer) + lines + b"\r\n" + body)
         self._headers_buffer = []
+
+    def send_framed(self, framing, body):
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        if framing == "chunked":
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            for start in range(0, len(body), 100):
+                part = body[start:start + 100]
+                self.wfile.write(b"%x;note=1\r\n%s\r\n" % (len(part), part))
+            self.wfile.write(b"0\r\n\r\n")
+        else:
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(body)
+            self.close_connection = True
 
     def send_json(self, value):
         self.send_body(200, "application/json", json.dumps(value).encode())
