@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -223,6 +226,38 @@ TEST_F(DirectoryClientTest, AnAnswerWithEndlessHeadersFailsAndTheNextSearchIsAns
 {
     EXPECT_EQ(search({"headers", {}, {}, 0}).first, Outcome::Unreachable);
     EXPECT_EQ(search({"tone", {}, {}, 0}).first, Outcome::Found);
+}
+
+// The directory's mirrors speak HTTPS: a certificate the system does not trust is refused, one it
+// trusts is taken.
+TEST(DirectoryOverTls, OnlyATrustedCertificateIsAnswered)
+{
+    TempFolder keys;
+    QProcess openssl;
+    openssl.start("openssl",
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                   "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                   keys.filePath("key.pem"), "-out", keys.filePath("certificate.pem")});
+    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
+    DirectoryStandIn standIn("http://stream.test",
+                             {keys.filePath("certificate.pem"), keys.filePath("key.pem")});
+    ASSERT_TRUE(standIn.address().startsWith("https://"));
+    const auto search = [&standIn] {
+        DirectoryClient client;
+        client.setServer(standIn.address());
+        QSignalSpy finished(&client, &DirectoryClient::searchFinished);
+        client.search({"tone", {}, {}, 0});
+        EXPECT_TRUE(finished.wait(20000));
+        return finished.isEmpty() ? Outcome::Unreachable : finished[0][0].value<Outcome>();
+    };
+    EXPECT_EQ(search(), Outcome::Unreachable);
+
+    const QSslConfiguration system = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = system;
+    trusting.addCaCertificates(keys.filePath("certificate.pem"));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_EQ(search(), Outcome::Found);
+    QSslConfiguration::setDefaultConfiguration(system);
 }
 
 // The bound the directory's requests promise; the only test that takes that long.

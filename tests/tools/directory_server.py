@@ -5,6 +5,7 @@ closes, so a test that dies takes the server with it.
 
 Usage: directory_server.py [--stream <address>]   (the catalogue's streams are <address>/tone.mp3
                                                     and /tone.ogg; by default nothing listens there)
+                           [--tls <certificate> <key>]   (HTTPS with these PEM files)
 
   /json/servers           the mirrors: first one that is down (a closed local port), then this one
   /json/stations/search   the catalogue filtered by name (a part of it, any case), tag (one of the
@@ -33,6 +34,7 @@ Usage: directory_server.py [--stream <address>]   (the catalogue's streams are <
 import argparse
 import json
 import socket
+import ssl
 import struct
 import sys
 import threading
@@ -269,10 +271,20 @@ def closed_port():
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--stream", default="http://127.0.0.1:9")
+    parser.add_argument("--tls", nargs=2, metavar=("CERTIFICATE", "KEY"))
     args = parser.parse_args()
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
-    own = f"http://127.0.0.1:{server.server_port}"
+    scheme = "http"
+    if args.tls:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(*args.tls)
+        # The handshake is left to the request's thread, so a client that fails it holds up
+        # no other.
+        server.socket = context.wrap_socket(server.socket, server_side=True,
+                                            do_handshake_on_connect=False)
+        scheme = "https"
+    own = f"{scheme}://127.0.0.1:{server.server_port}"
     Handler.directory = Directory(own, args.stream.rstrip("/"))
     Handler.down_port = closed_port()
     threading.Thread(target=server.serve_forever, daemon=True).start()
