@@ -72,6 +72,7 @@ void TForm1::setDialogs(TNewEdit* channelManager, TAbout* about, TOptions* optio
 void TForm1::setFindStations(FindStationsDialog* findStations)
 {
     m_findStations = findStations;
+    m_findStations->keepInView(ui->Button9);
     connect(m_findStations, &FindStationsDialog::listUpdateRequested, ListUpdate,
             qOverload<>(&QTimer::start));
 }

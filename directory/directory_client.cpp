@@ -56,9 +56,8 @@ void DirectoryClient::search(const SearchQuery& query)
 void DirectoryClient::findMirrors()
 {
     m_stage = Stage::FindingMirrors;
-    m_request =
-        BoundedFetch::start(m_network, QUrl(m_mirrorSource + QStringLiteral("/json/servers")),
-                            m_limits, [this](const auto& answer) { mirrorsFound(answer); });
+    m_request = BoundedFetch::start(*this, QUrl(m_mirrorSource + QStringLiteral("/json/servers")),
+                                    m_limits, [this](const auto& answer) { mirrorsFound(answer); });
 }
 
 // Without the list, the name of all mirrors still reaches one of them.
@@ -78,7 +77,7 @@ void DirectoryClient::mirrorsFound(const std::optional<QByteArray>& answer)
 void DirectoryClient::searchOn(int index)
 {
     m_stage = Stage::Searching;
-    m_request = BoundedFetch::start(m_network, searchAddress(m_servers[index], m_query), m_limits,
+    m_request = BoundedFetch::start(*this, searchAddress(m_servers[index], m_query), m_limits,
                                     [this, index](const auto& answer) { answered(index, answer); });
 }
 
@@ -114,8 +113,8 @@ void DirectoryClient::countClick(const QString& uuid)
     if (uuid.isEmpty() || m_servers.isEmpty())
         return;
     m_clicks.removeIf([](const QPointer<BoundedFetch>& click) { return click.isNull(); });
-    m_clicks.append(BoundedFetch::start(m_network, clickAddress(m_servers[m_current], uuid),
-                                        m_limits, [](const auto&) {}));
+    m_clicks.append(BoundedFetch::start(*this, clickAddress(m_servers[m_current], uuid), m_limits,
+                                        [](const auto&) {}));
 }
 
 void DirectoryClient::cancel()

@@ -3,7 +3,6 @@
 #include "directory/bounded_fetch.h"
 #include "directory/directory_station.h"
 
-#include <QNetworkAccessManager>
 #include <QPointer>
 #include <functional>
 
@@ -35,7 +34,6 @@ public:
     void setServer(const QString& address);
     // Where the mirrors' list is asked for, and in which order they are tried.
     void setMirrorSource(const QString& address, MirrorOrder order);
-    QNetworkAccessManager& network() { return m_network; }
 
     void search(const SearchQuery& query);
     bool isSearching() const { return m_stage != Stage::Idle; }
@@ -58,7 +56,6 @@ private:
     void finishSearch(Outcome outcome, const QList<DirectoryStation>& stations = {});
     void stopRequest();
 
-    QNetworkAccessManager m_network;
     FetchLimits m_limits;
     QString m_server;
     QString m_mirrorSource;

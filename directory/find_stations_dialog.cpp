@@ -1,9 +1,11 @@
 #include "directory/find_stations_dialog.h"
 
+#include "directory/dialog_placement.h"
 #include "directory/station_from_directory.h"
 #include "directory/station_icons.h"
 #include "platform/handler_guard.h"
 #include "platform/ui/message_boxes.h"
+#include "platform/ui/plain_text.h"
 #include "radio/radio_core.h"
 #include "settings/settings_values.h"
 #include "ui_find_stations_dialog.h"
@@ -11,6 +13,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
+#include <QScreen>
 
 namespace wavelark {
 
@@ -45,11 +48,13 @@ QTableWidgetItem* cell(const QString& text)
 
 FindStationsDialog::FindStationsDialog(RadioCore& radio, SettingsLocation settings, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::FindStationsDialog>()), m_radio(radio),
-      m_settings(std::move(settings)), m_icons(new StationIcons(m_client.network(), this)),
+      m_settings(std::move(settings)), m_icons(new StationIcons(this)),
       m_question([this](const QString& text) { return askInBox(this, text); })
 {
     ui->setupUi(this);
     ui->Message->setTextFormat(Qt::PlainText);
+    // A long station name in the message is cut short, never widens the dialog.
+    ui->Message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     ui->Country->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z]{0,2}")), this));
     QHeaderView& header = *ui->Results->horizontalHeader();
@@ -78,13 +83,21 @@ void FindStationsDialog::connectControls()
         connect(field, &QLineEdit::returnPressed, this, guarded([this] { SearchClick(); }));
     connect(ui->Results, &QTableWidget::itemSelectionChanged, this,
             &FindStationsDialog::updateButtons);
-    connect(ui->Results, &QTableWidget::cellDoubleClicked, this, guarded([this] { PlayClick(); }));
+    // A double click or Enter on a row.
+    connect(ui->Results, &QTableWidget::activated, this, [this](const QModelIndex& row) {
+        runGuarded([this, row] {
+            ui->Results->selectRow(row.row());
+            PlayClick();
+        });
+    });
     connect(&m_client, &DirectoryClient::searchFinished, this, &FindStationsDialog::showResults);
     connect(m_icons, &StationIcons::iconReady, this, &FindStationsDialog::showIcon);
 }
 
 void FindStationsDialog::showFindStations()
 {
+    if (!isVisible())
+        placeBesideMainWindow();
     show();
     raise();
     activateWindow();
@@ -111,7 +124,7 @@ void FindStationsDialog::MoreClick()
 void FindStationsDialog::startSearch()
 {
     ui->More->setEnabled(false);
-    ui->Message->setText(QStringLiteral("Searching…"));
+    setMessage(QStringLiteral("Searching…"));
     m_client.setServer(directoryServer(m_settings));
     m_client.search(m_query);
 }
@@ -121,7 +134,7 @@ void FindStationsDialog::showResults(DirectoryClient::Outcome outcome,
 {
     switch (outcome) {
     case DirectoryClient::Outcome::Unreachable:
-        ui->Message->setText(QStringLiteral("The station directory cannot be reached"));
+        setMessage(QStringLiteral("The station directory cannot be reached"));
         // The page that failed can be asked for again.
         if (m_query.offset > 0) {
             m_query.offset -= DirectoryApi::PageSize;
@@ -129,15 +142,18 @@ void FindStationsDialog::showResults(DirectoryClient::Outcome outcome,
         }
         return;
     case DirectoryClient::Outcome::NoneFound:
-        ui->Message->setText(m_stations.isEmpty() ? QStringLiteral("No stations found")
-                                                  : QStringLiteral("No more stations found"));
+        setMessage(m_stations.isEmpty() ? QStringLiteral("No stations found")
+                                        : QStringLiteral("No more stations found"));
         return;
     case DirectoryClient::Outcome::Found:
         for (const DirectoryStation& station : stations)
             appendRow(station);
-        ui->Message->setText(
-            QStringLiteral("%1 stations, the most popular first").arg(m_stations.size()));
-        ui->More->setEnabled(true);
+        setMessage(
+            m_stations.size() == 1
+                ? QStringLiteral("1 station, the most popular first")
+                : QStringLiteral("%1 stations, the most popular first").arg(m_stations.size()));
+        // A page shorter than asked for was the last.
+        ui->More->setEnabled(stations.size() >= DirectoryApi::PageSize);
         return;
     }
 }
@@ -209,17 +225,65 @@ void FindStationsDialog::AddClick()
     if (!addStation(m_radio.state().AppPath, station, mayReplace))
         return;
     m_client.countClick(entry->uuid);
-    ui->Message->setText(QStringLiteral("\"%1\" is now in the station list").arg(station.name));
+    setMessage(QStringLiteral("\"%1\" is now in the station list").arg(station.name));
     emit listUpdateRequested();
 }
 
 void FindStationsDialog::hideEvent(QHideEvent* event)
 {
     if (m_client.isSearching())
-        ui->Message->clear();
+        setMessage({});
     m_client.cancel();
     m_icons->cancel();
     QDialog::hideEvent(event);
+}
+
+void FindStationsDialog::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    showMessage();
+}
+
+void FindStationsDialog::setMessage(const QString& text)
+{
+    m_message = text;
+    showMessage();
+}
+
+// As much of the message as the dialog's width holds; all of it in the tooltip when cut.
+void FindStationsDialog::showMessage()
+{
+    QLabel& label = *ui->Message;
+    const QString shown =
+        label.fontMetrics().elidedText(m_message, Qt::ElideMiddle, label.contentsRect().width());
+    label.setText(shown);
+    label.setToolTip(shown == m_message ? QString() : plainToolTip(m_message));
+}
+
+// Opened over the main window, the dialog hid its list and Stop. The dialog's frame is taken to
+// be as wide as the main window's, as it is not known before the dialog is first shown.
+void FindStationsDialog::placeBesideMainWindow()
+{
+    const QWidget* window = parentWidget() ? parentWidget()->window() : nullptr;
+    const QRect screen = (window ? window->screen() : this->screen())->availableGeometry();
+    if (!window || !window->isVisible()) {
+        QRect centred(QPoint(), size().boundedTo(screen.size()));
+        centred.moveCenter(screen.center());
+        setGeometry(centred);
+        return;
+    }
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(),
+                           frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QSize frameSize(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize size = this->size() + frameSize;
+    // Smaller than two thirds, it would be too cramped to be worth keeping beside the window.
+    const QSize minimum = (size * 2 / 3).expandedTo(minimumSizeHint() + frameSize);
+    const QRect kept = m_keptInView && m_keptInView->isVisible()
+                           ? QRect(m_keptInView->mapToGlobal(QPoint()), m_keptInView->size())
+                           : frame;
+    setGeometry(placeBeside(frame, kept, size, minimum, screen).marginsRemoved(margins));
 }
 
 } // namespace wavelark

@@ -4,6 +4,7 @@
 #include "platform/settings_store.h"
 
 #include <QDialog>
+#include <QPointer>
 #include <QSet>
 #include <functional>
 #include <memory>
@@ -33,6 +34,8 @@ public:
 
     DirectoryClient& client() { return m_client; }
     void setQuestion(Question question) { m_question = std::move(question); }
+    // A control of the main window that the dialog, when it opens, leaves in view.
+    void keepInView(const QWidget* control) { m_keptInView = control; }
 
     // Shows the dialog, or brings it to the front.
     void showFindStations();
@@ -49,6 +52,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void connectControls();
@@ -57,6 +61,9 @@ private:
     void appendRow(const DirectoryStation& station);
     void showIcon(const QUrl& address, const QImage& icon);
     void updateButtons();
+    void setMessage(const QString& text);
+    void showMessage();
+    void placeBesideMainWindow();
     std::optional<DirectoryStation> selectedStation() const;
 
     std::unique_ptr<Ui::FindStationsDialog> ui;
@@ -69,6 +76,9 @@ private:
     // Every station of the search so far, in the order of the table's rows.
     QList<DirectoryStation> m_stations;
     QSet<QUrl> m_iconsAsked;
+    // The whole text, of which the message line shows what fits.
+    QString m_message;
+    QPointer<const QWidget> m_keptInView;
 };
 
 } // namespace wavelark

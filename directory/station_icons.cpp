@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <optional>
 
 namespace wavelark {
 
@@ -23,16 +24,28 @@ constexpr int MaxRunning = 4;
 
 QImage decodeIcon(const QByteArray& bytes)
 {
-    static const QList<QByteArray> formats = {"png", "jpeg", "jpg", "gif", "ico", "bmp"};
+    // Each format is asked for by name: Qt's ICO reader, found from the content, tells no
+    // format, so an ICO was taken for no image at all.
+    static const QList<QByteArray> formats = {"png", "jpeg", "gif", "ico", "bmp"};
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer);
-    reader.setAllocationLimit(16);
-    const QSize size = reader.size();
-    if (!formats.contains(reader.format()) || !size.isValid() || size.width() > MaxSourcePixels ||
-        size.height() > MaxSourcePixels)
+    buffer.open(QIODevice::ReadOnly);
+    std::optional<QImageReader> reader;
+    for (const QByteArray& format : formats) {
+        buffer.seek(0);
+        reader.emplace(&buffer, format);
+        reader->setDecideFormatFromContent(false);
+        if (reader->canRead())
+            break;
+        reader.reset();
+    }
+    if (!reader)
         return {};
-    const QImage image = reader.read();
+    reader->setAllocationLimit(16);
+    const QSize size = reader->size();
+    if (!size.isValid() || size.width() > MaxSourcePixels || size.height() > MaxSourcePixels)
+        return {};
+    const QImage image = reader->read();
     if (image.isNull())
         return {};
     return image.width() <= StationIcons::Size && image.height() <= StationIcons::Size
@@ -41,8 +54,7 @@ QImage decodeIcon(const QByteArray& bytes)
                               Qt::SmoothTransformation);
 }
 
-StationIcons::StationIcons(QNetworkAccessManager& network, QObject* parent)
-    : QObject(parent), m_network(network)
+StationIcons::StationIcons(QObject* parent) : QObject(parent)
 {
     m_limits.maxBytes = MaxIconBytes;
 }
@@ -83,7 +95,7 @@ void StationIcons::startNext()
         const QUrl address = m_waiting.takeFirst();
         ++m_active;
         m_running.append(
-            BoundedFetch::start(m_network, address, m_limits,
+            BoundedFetch::start(*this, address, m_limits,
                                 [this, address](const auto& bytes) { fetched(address, bytes); }));
     }
 }

@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QUrl>
 
-class QNetworkAccessManager;
-
 namespace wavelark {
 
 // A station's icon as an image the program made itself, at most Size pixels wide and high; a
@@ -26,7 +24,7 @@ class StationIcons : public QObject
 public:
     static constexpr int Size = 32;
 
-    explicit StationIcons(QNetworkAccessManager& network, QObject* parent = nullptr);
+    explicit StationIcons(QObject* parent = nullptr);
 
     // Tells of the icon by iconReady, now or later; nothing when there is none.
     void request(const QUrl& address);
@@ -42,7 +40,6 @@ private:
     static QString cacheFolder();
     static QString cacheFile(const QUrl& address);
 
-    QNetworkAccessManager& m_network;
     FetchLimits m_limits;
     QList<QUrl> m_waiting;
     QList<QPointer<BoundedFetch>> m_running;

@@ -148,15 +148,16 @@ void ImportDialog::showPlan()
     const ImportPlan& plan = m_job->plan();
     ui->Intro->setText(QStringLiteral("These stations will be written to the program folder:"));
     ui->Progress->hide();
-    ui->LeftOut->setText(
-        QStringLiteral("Left out, not a stream address or a file: %1 entries").arg(plan.leftOut));
+    ui->LeftOut->setText(leftOutText(plan.leftOut));
     ui->LeftOut->setVisible(plan.leftOut > 0);
     const qsizetype existing = existingCount(plan);
     ui->ReplaceExisting->setText(
         QStringLiteral("Replace the stations whose files exist already (%1)").arg(existing));
     ui->ReplaceExisting->setVisible(existing > 0);
     m_model->setPlan(&plan);
+    // The addresses in full; the note takes what room is left.
     ui->Stations->resizeColumnToContents(NameColumn);
+    ui->Stations->resizeColumnToContents(AddressColumn);
     showChoice();
 }
 

@@ -106,6 +106,13 @@ QString stationNameFor(const PlaylistEntry& entry)
     return fromTitle.isEmpty() ? stationNameFor(addressName(entry.address)) : fromTitle;
 }
 
+QString leftOutText(int count)
+{
+    return count == 1
+               ? QStringLiteral("1 entry left out, not a stream address or a file")
+               : QStringLiteral("%1 entries left out, not stream addresses or files").arg(count);
+}
+
 ImportPlan planImport(const QString& playlistFile, const QString& folder,
                       const std::atomic<bool>* cancelled)
 {
@@ -120,6 +127,9 @@ ImportPlan planImport(const QString& playlistFile, const QString& folder,
                         .arg(playlistFile)
                         .arg(MaxPlaylistEntries));
     ImportPlan plan = planImport(*entries, folder, cancelled);
+    if (plan.stations.isEmpty() && plan.leftOut > 0)
+        throw Error(
+            QStringLiteral("%1 holds no station: %2").arg(playlistFile, leftOutText(plan.leftOut)));
     if (plan.stations.isEmpty())
         throw Error(QStringLiteral("%1 holds no station").arg(playlistFile));
     return plan;

@@ -45,6 +45,9 @@ bool isPlaylistFileName(const QString& fileName);
 // hold it and its Name key reads it back: one line, no slashes, no enclosing quotes.
 QString stationNameFor(const PlaylistEntry& entry);
 
+// "1 entry left out, not a stream address or a file", or the count of them.
+QString leftOutText(int count);
+
 // The stations of a playlist file for the program folder (ending in '/'). Throws Error when
 // the file cannot be read, is larger than MaxPlaylistBytes or holds more than
 // MaxPlaylistEntries, is no playlist or holds no station. Network streams and the paths of

@@ -30,6 +30,17 @@ inside_display() {
   xdotool mousemove --window "$window" 80 328 click 1
   wait_for "no dialog Find Stations appeared" \
     eval 'dialog=$(xdotool search --name "^Find Stations$" 2>/dev/null | head -1); [ -n "$dialog" ]'
+  # The screen has no room beside the main window: the dialog is all on it, and Stop in view.
+  eval "$(xdotool getwindowgeometry --shell "$window" | sed 's/^/main_/')"
+  eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/dialog_/')"
+  read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+  (( dialog_X >= 0 && dialog_Y >= 0 && dialog_X + dialog_WIDTH <= screen_width &&
+     dialog_Y + dialog_HEIGHT <= screen_height )) ||
+    fail "the dialog is not all on the screen: $dialog_WIDTH x $dialog_HEIGHT at $dialog_X, $dialog_Y"
+  # Stop: 129 x 33 at 16, 396.
+  (( dialog_X >= main_X + 145 || dialog_X + dialog_WIDTH <= main_X + 16 ||
+     dialog_Y >= main_Y + 429 || dialog_Y + dialog_HEIGHT <= main_Y + 396 )) ||
+    fail "the dialog covers Stop: $dialog_WIDTH x $dialog_HEIGHT at $dialog_X, $dialog_Y"
   xdotool windowfocus --sync "$dialog"
   xdotool type --delay 20 "tone"
   xdotool key Return

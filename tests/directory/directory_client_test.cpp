@@ -1,3 +1,4 @@
+#include "directory/dialog_placement.h"
 #include "directory/directory_client.h"
 #include "directory/station_from_directory.h"
 #include "directory/station_icons.h"
@@ -9,7 +10,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTcpServer>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -101,6 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
              "Tone Radio | The United Kingdom | test, tone | OGG | 64 | id | "
              "http://stream.test/tone.ogg"}},
         AnswerCase{"nothing", Outcome::NoneFound, 0, {}},
+        // The framings and redirections of HTTP/1.1 that servers use.
+        AnswerCase{"moved", Outcome::Found, 2, {}}, AnswerCase{"chunked", Outcome::Found, 2, {}},
+        AnswerCase{"unsized", Outcome::Found, 2, {}},
         // A server that disregards the limit: the first page's worth is kept.
         AnswerCase{"many",
                    Outcome::Found,
@@ -213,6 +220,46 @@ TEST_F(DirectoryClientTest, ANewSearchCancelsTheOneUnderWay)
     EXPECT_FALSE(client.isSearching());
 }
 
+// Twenty thousand header lines of a kilobyte each kept the network busy for a minute, and the
+// searches after them failed.
+TEST_F(DirectoryClientTest, AnAnswerWithEndlessHeadersFailsAndTheNextSearchIsAnswered)
+{
+    EXPECT_EQ(search({"headers", {}, {}, 0}).first, Outcome::Unreachable);
+    EXPECT_EQ(search({"tone", {}, {}, 0}).first, Outcome::Found);
+}
+
+// The directory's mirrors speak HTTPS: a certificate the system does not trust is refused, one it
+// trusts is taken.
+TEST(DirectoryOverTls, OnlyATrustedCertificateIsAnswered)
+{
+    TempFolder keys;
+    QProcess openssl;
+    openssl.start("openssl",
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "1", "-subj",
+                   "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1", "-keyout",
+                   keys.filePath("key.pem"), "-out", keys.filePath("certificate.pem")});
+    ASSERT_TRUE(openssl.waitForFinished(60000) && openssl.exitCode() == 0);
+    DirectoryStandIn standIn("http://stream.test",
+                             {keys.filePath("certificate.pem"), keys.filePath("key.pem")});
+    ASSERT_TRUE(standIn.address().startsWith("https://"));
+    const auto search = [&standIn] {
+        DirectoryClient client;
+        client.setServer(standIn.address());
+        QSignalSpy finished(&client, &DirectoryClient::searchFinished);
+        client.search({"tone", {}, {}, 0});
+        EXPECT_TRUE(finished.wait(20000));
+        return finished.isEmpty() ? Outcome::Unreachable : finished[0][0].value<Outcome>();
+    };
+    EXPECT_EQ(search(), Outcome::Unreachable);
+
+    const QSslConfiguration system = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = system;
+    trusting.addCaCertificates(keys.filePath("certificate.pem"));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    EXPECT_EQ(search(), Outcome::Found);
+    QSslConfiguration::setDefaultConfiguration(system);
+}
+
 // The bound the directory's requests promise; the only test that takes that long.
 TEST_F(DirectoryClientTest, AServerThatNeverAnswersIsGivenUpAfterTenSeconds)
 {
@@ -295,7 +342,7 @@ TEST_P(StationIconTest, OnlyImagesOfBoundedSizeBecomeIconsAndTheyAreCached)
     TempFolder cache;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     const QUrl address(standIn->address() + GetParam().path);
-    StationIcons icons(client.network());
+    StationIcons icons;
     QSignalSpy ready(&icons, &StationIcons::iconReady);
     icons.request(address);
     if (GetParam().size.isEmpty()) {
@@ -308,7 +355,7 @@ TEST_P(StationIconTest, OnlyImagesOfBoundedSizeBecomeIconsAndTheyAreCached)
     EXPECT_EQ(ready[0][1].value<QImage>().size(), GetParam().size);
     // The next comes from the cache, with no request.
     const qsizetype asked = standIn->pathsStartingWith(GetParam().path).size();
-    StationIcons again(client.network());
+    StationIcons again;
     QSignalSpy readyAgain(&again, &StationIcons::iconReady);
     again.request(address);
     ASSERT_EQ(readyAgain.size(), 1);
@@ -319,9 +366,57 @@ TEST_P(StationIconTest, OnlyImagesOfBoundedSizeBecomeIconsAndTheyAreCached)
 INSTANTIATE_TEST_SUITE_P(Cases, StationIconTest,
                          testing::Values(IconCase{"small", "/icons/16.png", {16, 16}},
                                          IconCase{"scaled_down", "/icons/64.png", {32, 32}},
+                                         IconCase{"ico", "/icons/16.ico", {16, 16}},
+                                         IconCase{"ico_scaled_down", "/icons/48.ico", {32, 32}},
                                          IconCase{"claims_huge", "/icons/claims-huge.png", {}},
                                          IconCase{"not_an_image", "/icons/not-an-image.png", {}},
                                          IconCase{"missing", "/icons/none", {}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Frame rectangles: the main window of 640 x 480 with a title bar of 30, Stop inside it.
+QRect windowAt(int left, int top)
+{
+    return {left, top, 640, 510};
+}
+QRect stopOf(const QRect& window)
+{
+    return {window.left() + 16, window.top() + 30 + 396, 129, 33};
+}
+
+TEST(DialogPlacement, BesideTheWindowWhereTheScreenAllowsElseStopStaysInView)
+{
+    struct Case
+    {
+        const char* name;
+        QRect screen;
+        QRect window;
+        QRect placed;
+    };
+    const QSize size(720, 510);
+    const QSize minimum(480, 340);
+    const Case cases[] = {
+        {"right", {0, 0, 2560, 1400}, windowAt(960, 445), {1608, 445, 720, 510}},
+        {"left", {0, 0, 1920, 1040}, windowAt(1200, 100), {472, 100, 720, 510}},
+        {"right, smaller", {0, 0, 1920, 1040}, windowAt(640, 265), {1288, 265, 632, 510}},
+        {"right of Stop", {0, 0, 1024, 740}, windowAt(192, 115), {345, 115, 679, 510}},
+        {"below Stop", {0, 0, 800, 1200}, windowAt(80, 0), {80, 467, 720, 510}},
+        {"on a second screen", {1920, 0, 1280, 1024}, windowAt(1920, 0), {2568, 0, 632, 510}},
+        {"a small screen", {0, 0, 640, 480}, windowAt(0, 0), {153, 0, 487, 480}},
+        // Nowhere to keep Stop in view: all of the dialog on the screen comes first.
+        {"a screen too small", {0, 0, 400, 300}, windowAt(0, 0), {0, 0, 400, 300}},
+    };
+    for (const Case& c : cases) {
+        const QRect placed = placeBeside(c.window, stopOf(c.window), size, minimum, c.screen);
+        EXPECT_EQ(placed, c.placed) << c.name;
+        EXPECT_TRUE(c.screen.contains(placed)) << c.name;
+        if (c.screen.width() > 400) {
+            EXPECT_FALSE(placed.intersects(stopOf(c.window))) << c.name;
+        }
+    }
+}
 
 } // namespace

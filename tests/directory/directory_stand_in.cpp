@@ -9,11 +9,15 @@
 
 namespace wavelark::test {
 
-DirectoryStandIn::DirectoryStandIn(const QString& stream)
+DirectoryStandIn::DirectoryStandIn(const QString& stream, const QStringList& tls)
 {
     QStringList arguments{QStringLiteral(WAVELARK_SOURCE_DIR "/tests/tools/directory_server.py")};
     if (!stream.isEmpty())
         arguments << QStringLiteral("--stream") << stream;
+    if (!tls.isEmpty()) {
+        arguments << QStringLiteral("--tls") << tls;
+        m_scheme = QStringLiteral("https");
+    }
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(QStringLiteral(WAVELARK_PYTHON), arguments);
     // The server prints its port once it listens.
@@ -32,7 +36,7 @@ DirectoryStandIn::~DirectoryStandIn()
 
 QString DirectoryStandIn::address() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_scheme).arg(m_port);
 }
 
 QJsonArray DirectoryStandIn::requests() const

@@ -11,13 +11,14 @@ namespace wavelark::test {
 class DirectoryStandIn
 {
 public:
-    // The catalogue's streams are `stream`/tone.mp3 and /tone.ogg.
-    explicit DirectoryStandIn(const QString& stream = {});
+    // The catalogue's streams are `stream`/tone.mp3 and /tone.ogg. With `tls` (a certificate's
+    // and its key's PEM files) it speaks HTTPS.
+    explicit DirectoryStandIn(const QString& stream = {}, const QStringList& tls = {});
     ~DirectoryStandIn();
     DirectoryStandIn(const DirectoryStandIn&) = delete;
     DirectoryStandIn& operator=(const DirectoryStandIn&) = delete;
 
-    // "http://127.0.0.1:<port>"
+    // "http://127.0.0.1:<port>", or https
     QString address() const;
     // What it was asked so far: objects with "path" and "agent".
     QJsonArray requests() const;
@@ -26,6 +27,7 @@ public:
 
 private:
     QProcess m_process;
+    QString m_scheme = QStringLiteral("http");
     quint16 m_port = 0;
 };
 

@@ -111,10 +111,8 @@ TEST_F(FindStationsTest, SearchesPagesOfAHundredAndFilters)
     click("More");
     waitForAnswer();
     EXPECT_EQ(results().rowCount(), 250);
-    click("More");
-    waitForAnswer();
-    EXPECT_EQ(results().rowCount(), 250);
-    EXPECT_EQ(message(), "No more stations found");
+    // A page shorter than a hundred was the last.
+    EXPECT_FALSE(control<QPushButton>("More").isEnabled());
 
     control<QLineEdit>("Genre").setText("jazz");
     typeAndEnter("Country", "de");
@@ -125,6 +123,25 @@ TEST_F(FindStationsTest, SearchesPagesOfAHundredAndFilters)
         standIn->pathsStartingWith("/json/stations/search?name=station&tag=jazz&countrycode=DE&")
             .size() == 1);
     EXPECT_EQ(boxes.errors, QStringList{});
+}
+
+TEST_F(FindStationsTest, TheCountReadsAsWrittenAndOnlyAFullPageHasANextOne)
+{
+    struct Case
+    {
+        const char* search;
+        int rows;
+        const char* message;
+        bool more;
+    };
+    for (const Case& c : {Case{"station 249", 1, "1 station, the most popular first", false},
+                          Case{"tone", 2, "2 stations, the most popular first", false},
+                          Case{"station", 100, "100 stations, the most popular first", true}}) {
+        search(c.search);
+        EXPECT_EQ(results().rowCount(), c.rows) << c.search;
+        EXPECT_EQ(message(), c.message) << c.search;
+        EXPECT_EQ(control<QPushButton>("More").isEnabled(), c.more) << c.search;
+    }
 }
 
 TEST_F(FindStationsTest, FailuresArePlainMessagesInTheDialog)
@@ -179,6 +196,16 @@ TEST_F(FindStationsTest, PlayTunesTheRadioAndCountsAClick)
     EXPECT_EQ(player.url(), "http://stream.test/tone.ogg");
 }
 
+TEST_F(FindStationsTest, EnterOnAResultPlaysIt)
+{
+    search("tone");
+    ASSERT_EQ(results().rowCount(), 2);
+    results().setFocus();
+    results().setCurrentCell(1, 0);
+    QTest::keyClick(&results(), Qt::Key_Return);
+    EXPECT_EQ(player.url(), "http://stream.test/tone.ogg");
+}
+
 TEST_F(FindStationsTest, AddWritesAStationFileThatTheListShows)
 {
     QSignalSpy listUpdate(&dialog, &FindStationsDialog::listUpdateRequested);
@@ -214,6 +241,29 @@ TEST_F(FindStationsTest, AnotherStationsFileIsReplacedOnlyWhenTheUserSaysSo)
         folder.read("Tone Radio.station"),
         stationBytes("Tone Radio", "http://stream.test/tone.ogg", "http://stream.test/tone.ogg"));
     EXPECT_EQ(listUpdate.size(), 1);
+}
+
+// A name of 200 characters once widened the dialog beyond the screen, for good.
+TEST_F(FindStationsTest, LongTextsLeaveTheDialogsSizeAlone)
+{
+    const QSize size = dialog.size();
+    search("long");
+    ASSERT_EQ(results().rowCount(), 1);
+    const QString name = cell(0, 0);
+    ASSERT_EQ(name.size(), 200);
+    selectRow(0);
+    click("Add");
+    QTest::qWait(50);
+    EXPECT_EQ(dialog.size(), size);
+    EXPECT_LE(dialog.minimumSizeHint().width(), size.width());
+    // Cut short in the dialog, whole in its tooltip.
+    EXPECT_TRUE(message().contains(u'…')) << message().toStdString();
+    const QString whole = control<QLabel>("Message").toolTip();
+    EXPECT_TRUE(whole.contains(name.left(100)) && whole.contains("is now in the station list"))
+        << whole.toStdString();
+    dialog.close();
+    dialog.showFindStations();
+    EXPECT_EQ(dialog.size(), size);
 }
 
 TEST_F(FindStationsTest, ANewSearchOrClosingStopsTheOneUnderWay)

@@ -436,6 +436,7 @@ TEST_P(ImportThroughTheDialogs, ListsWhatWillBeWrittenAndAsksOnceAboutExistingFi
     QStringList shownBefore;
     QStringList shownAfterChoice;
     QString leftOut;
+    bool addressesInFull = false;
     bool importEnabled = false;
     whenShown<QFileDialog>([&](QFileDialog& files) {
         files.selectFile(lists.filePath("export.pls"));
@@ -445,6 +446,10 @@ TEST_P(ImportThroughTheDialogs, ListsWhatWillBeWrittenAndAsksOnceAboutExistingFi
         auto& table = *confirm.findChild<QTableView*>("Stations");
         ASSERT_TRUE(waitUntilListed(confirm));
         shownBefore = shownRows(table);
+        addressesInFull = true;
+        for (int row = 0; row < table.rowCount(); ++row)
+            addressesInFull &= table.fontMetrics().horizontalAdvance(table.item(row, 1)->text()) <
+                               table.columnWidth(1);
         leftOut = confirm.findChild<QLabel*>("LeftOut")->text();
         confirm.findChild<QCheckBox*>("ReplaceExisting")->setChecked(GetParam().replace);
         shownAfterChoice = shownRows(table);
@@ -459,7 +464,8 @@ TEST_P(ImportThroughTheDialogs, ListsWhatWillBeWrittenAndAsksOnceAboutExistingFi
     EXPECT_EQ(shownBefore, QStringList({"Jazz|http://a.example.net/jazz|exists: skipped",
                                         "b.example.net-live|http://b.example.net/live|",
                                         "Blues|http://c.example.net/x|"}));
-    EXPECT_EQ(leftOut, "Left out, not a stream address or a file: 1 entries");
+    EXPECT_EQ(leftOut, "1 entry left out, not a stream address or a file");
+    EXPECT_TRUE(addressesInFull);
     EXPECT_EQ(shownAfterChoice.first(),
               GetParam().replace ? "Jazz|http://a.example.net/jazz|replaces the file there"
                                  : "Jazz|http://a.example.net/jazz|exists: skipped");

@@ -241,6 +241,7 @@ TEST(PlaylistImport, RefusedFilesAreErrors)
     lists.write("page.pls", "<html><body>Not found</body></html>");
     lists.write("empty.pls", "[playlist]\nNumberOfEntries=0\n");
     lists.write("devices.m3u", "#EXTM3U\nudp://0.0.0.0:5004\n");
+    lists.write("sockets.m3u", "#EXTM3U\nudp://0.0.0.0:5004\nudp://0.0.0.0:5006\n");
     lists.makeFolder("folder.pls");
     QByteArray many = "#EXTM3U\n";
     for (int i = 0; i <= MaxPlaylistEntries; ++i)
@@ -250,7 +251,8 @@ TEST(PlaylistImport, RefusedFilesAreErrors)
     const std::pair<QString, QString> cases[] = {
         {"page.pls", "%1 is not a playlist"},
         {"empty.pls", "%1 holds no station"},
-        {"devices.m3u", "%1 holds no station"},
+        {"devices.m3u", "%1 holds no station: 1 entry left out, not a stream address or a file"},
+        {"sockets.m3u", "%1 holds no station: 2 entries left out, not stream addresses or files"},
         {"folder.pls", "Unable to read %1"},
         {"missing.pls", "Unable to read %1"},
         {"many.m3u", "%1 holds more than 10000 entries: too many to import"},

@@ -5,6 +5,7 @@ closes, so a test that dies takes the server with it.
 
 Usage: directory_server.py [--stream <address>]   (the catalogue's streams are <address>/tone.mp3
                                                     and /tone.ogg; by default nothing listens there)
+                           [--tls <certificate> <key>]   (HTTPS with these PEM files)
 
   /json/servers           the mirrors: first one that is down (a closed local port), then this one
   /json/stations/search   the catalogue filtered by name (a part of it, any case), tag (one of the
@@ -19,14 +20,21 @@ Usage: directory_server.py [--stream <address>]   (the catalogue's streams are <
       endless      a body without end
       broken       a server error
       garbled      an answer that is not JSON
+      headers      a found station, after 20,000 header lines of a kilobyte
+      moved        a redirection to the search for "tone"
+      chunked      the search for "tone" in chunks
+      unsized      the search for "tone" without a length, ended by closing the connection
+      long         one station with a name of 200 characters
   /json/url/<uuid>        counts a click
   /requests               what was asked so far: [{"path": ..., "agent": ...}], itself left out
   /icons/<n>.png          a PNG of n x n pixels; /icons/claims-huge.png a PNG header that claims
                           30000 x 30000; /icons/not-an-image.png text
+  /icons/<n>.ico          an ICO of n x n pixels in 32-bit colour, as favicons are made
 """
 import argparse
 import json
 import socket
+import ssl
 import struct
 import sys
 import threading
@@ -41,6 +49,8 @@ TAGS = ["jazz", "rock,pop", "news"]
 CATALOGUE_SIZE = 250
 MANY = 10_000
 STALL_SECONDS = 60
+MANY_HEADERS = 20_000
+LONG_NAME = " ".join(f"Long{n:04}" for n in range(25))[:200]
 
 
 def png(width, height):
@@ -50,6 +60,15 @@ def png(width, height):
     rows = b"".join(b"\x00" + b"\x20\x80\xc0" * width for _ in range(height))
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows))
             + chunk(b"IEND", b""))
+
+
+def ico(size):
+    # One image: a bitmap of twice the height (colour, then the transparency mask), no palette.
+    row_mask = ((size + 31) // 32) * 4
+    bitmap = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    bitmap += b"\xc0\x80\x20\xff" * size * size + b"\x00" * row_mask * size
+    entry = struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(bitmap), 6 + 16)
+    return struct.pack("<HHH", 0, 1, 1) + entry + bitmap
 
 
 def claims_huge():
@@ -119,6 +138,8 @@ class Directory:
             return [station(1, '<b>Bold</b> &amp; <img src="/dev/zero">', good,
                             tags="<i>jazz</i>,<a href='x'>rock</a>"),
                     station(2, "Two\r\nLines\u202eEvil\u0000", good)]
+        if name == "long":
+            return [station(1, LONG_NAME, good)]
         if name == "local":
             return [station(n, f"Local {n}", url) for n, url in enumerate([
                 "file:///etc/passwd", "udp://0.0.0.0:5000", "/dev/zero", "javascript:alert(1)",
@@ -161,6 +182,8 @@ class Handler(BaseHTTPRequestHandler):
             self.send_body(200, "image/png", claims_huge())
         elif path == "/icons/not-an-image.png":
             self.send_body(200, "image/png", b"<html>not an image</html>")
+        elif path.startswith("/icons/") and path.endswith(".ico"):
+            self.send_body(200, "image/x-icon", ico(int(path[len("/icons/"):-len(".ico")])))
         elif path.startswith("/icons/") and path.endswith(".png"):
             size = int(path[len("/icons/"):-len(".png")])
             self.send_body(200, "image/png", png(size, size))
@@ -175,6 +198,15 @@ class Handler(BaseHTTPRequestHandler):
             self.send_endless()
         elif name == "broken":
             self.send_body(500, "text/plain", b"internal error")
+        elif name == "headers":
+            self.send_many_headers()
+        elif name == "moved":
+            self.send_response(302)
+            self.send_header("Location", "/json/stations/search?name=tone")
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+        elif name in ("chunked", "unsized"):
+            self.send_framed(name, json.dumps(self.directory.search({"name": "tone"})).encode())
         elif name == "garbled":
             self.send_body(200, "application/json", b"<html>Service Unavailable</html>")
         else:
@@ -190,6 +222,31 @@ class Handler(BaseHTTPRequestHandler):
         entry = json.dumps(station(1, "Endless", self.directory.stream)).encode() + b","
         while True:
             self.wfile.write(entry * 100)
+
+    def send_many_headers(self):
+        body = json.dumps([station(1, "Headers", self.directory.stream + "/tone.mp3")]).encode()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        lines = b"".join(b"X-Filler-%d: %s\r\n" % (n, b"x" * 1000) for n in range(MANY_HEADERS))
+        self.wfile.write(b"".join(self._headers_buffer) + lines + b"\r\n" + body)
+        self._headers_buffer = []
+
+    def send_framed(self, framing, body):
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        if framing == "chunked":
+            self.send_header("Transfer-Encoding", "chunked")
+            self.end_headers()
+            for start in range(0, len(body), 100):
+                part = body[start:start + 100]
+                self.wfile.write(b"%x;note=1\r\n%s\r\n" % (len(part), part))
+            self.wfile.write(b"0\r\n\r\n")
+        else:
+            self.send_header("Connection", "close")
+            self.end_headers()
+            self.wfile.write(body)
+            self.close_connection = True
 
     def send_json(self, value):
         self.send_body(200, "application/json", json.dumps(value).encode())
@@ -214,10 +271,20 @@ def closed_port():
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--stream", default="http://127.0.0.1:9")
+    parser.add_argument("--tls", nargs=2, metavar=("CERTIFICATE", "KEY"))
     args = parser.parse_args()
     server = ThreadingHTTPServer(("127.0.0.1", 0), Handler)
     server.daemon_threads = True
-    own = f"http://127.0.0.1:{server.server_port}"
+    scheme = "http"
+    if args.tls:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(*args.tls)
+        # The handshake is left to the request's thread, so a client that fails it holds up
+        # no other.
+        server.socket = context.wrap_socket(server.socket, server_side=True,
+                                            do_handshake_on_connect=False)
+        scheme = "https"
+    own = f"{scheme}://127.0.0.1:{server.server_port}"
     Handler.directory = Directory(own, args.stream.rstrip("/"))
     Handler.down_port = closed_port()
     threading.Thread(target=server.serve_forever, daemon=True).start()
