@@ -447,9 +447,10 @@ TEST_P(ImportThroughTheDialogs, ListsWhatWillBeWrittenAndAsksOnceAboutExistingFi
         ASSERT_TRUE(waitUntilListed(confirm));
         shownBefore = shownRows(table);
         addressesInFull = true;
-        for (int row = 0; row < table.rowCount(); ++row)
-            addressesInFull &= table.fontMetrics().horizontalAdvance(table.item(row, 1)->text()) <
-                               table.columnWidth(1);
+        for (int row = 0; row < table.model()->rowCount(); ++row)
+            addressesInFull &=
+                table.fontMetrics().horizontalAdvance(
+                    table.model()->index(row, 1).data().toString()) < table.columnWidth(1);
         leftOut = confirm.findChild<QLabel*>("LeftOut")->text();
         confirm.findChild<QCheckBox*>("ReplaceExisting")->setChecked(GetParam().replace);
         shownAfterChoice = shownRows(table);
