@@ -1,5 +1,6 @@
 // The player's decisions on fakes: events in, status texts and the calls of its parts out.
 #include "playback/player_machine.h"
+#include "tests/support/printers.h"
 #include "tests/support/temp_folder.h"
 
 #include <QFile>
@@ -354,7 +355,9 @@ INSTANTIATE_TEST_SUITE_P(
                  Connecting,
                  {"play file://{dir}/song.mp3"}},
                 {setUrl("{dir}/list.m3u"), Connecting, {"stop", "fetch file://{dir}/list.m3u"}},
-                {fetched("#EXTM3U\nradio.fifo\n"), "Cannot play: radio.fifo is not a sound file", {}},
+                {fetched("#EXTM3U\nradio.fifo\n"),
+                 "Cannot play: radio.fifo is not a sound file",
+                 {}},
             }},
         MachineCase{"AnUnreadableFileIsNotOpened",
                     {
