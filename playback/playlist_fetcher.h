@@ -8,6 +8,7 @@
 #include <QUrl>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 
 typedef struct _GstAppSink GstAppSink;
@@ -32,6 +33,8 @@ public:
     void cancel() override;
 
 private:
+    void makePipeline();
+    void dropPipeline();
     static GstFlowReturn onNewSample(GstAppSink* sink, gpointer self);
     void onMessage(GstMessage* message);
     void finish(const FetchResult& result);
@@ -40,7 +43,7 @@ private:
     GstElementRef m_pipeline;
     GstElementRef m_sink;
     GstElementRef m_source;
-    BusWatch m_watch;
+    std::optional<BusWatch> m_watch;
     QTimer m_timeout;
     QUrl m_url;
     int m_httpStatus = -1;
