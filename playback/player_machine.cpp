@@ -149,8 +149,8 @@ void PlayerMachine::tryNextCandidate()
     m_candidates.pop_front();
     // A playlist from a server must not make the player open what the server chooses on this
     // machine; such an entry counts as a dead one. What the user typed may be anything, but
-    // GStreamer opens a file on this thread and waits there for a FIFO's writer, and plays a
-    // device's endless bytes: only a regular file gets that far.
+    // GStreamer waits in a FIFO's open for a writer that may never come and plays a device's
+    // endless bytes: of local addresses, only a regular file gets that far.
     if (!m_engine.canOpen(m_current.url) ||
         (m_current.listedRemotely && !isNetworkStream(m_current.url)))
         onFailure({StreamFailure::Kind::UnsupportedAddress});
