@@ -146,7 +146,8 @@ void PlaybinEngine::makePlaybin()
                      G_CALLBACK(&PlaybinEngine::onElementAdded), m_shared);
     gst_bus_set_sync_handler(busOf(m_playbin.get()).get(), &PlaybinEngine::screenMessage, m_shared,
                              nullptr);
-    m_watch.emplace(busOf(m_playbin.get()), [this](GstMessage* message) { onMessage(message); });
+    m_watch = std::make_unique<BusWatch>(busOf(m_playbin.get()),
+                                         [this](GstMessage* message) { onMessage(message); });
 }
 
 // A playbin whose start is stuck is left to the thread that runs it (see state_change.h).
@@ -193,6 +194,7 @@ void PlaybinEngine::stop()
     if (settleStateChange(m_playbin.get())) {
         gst_element_set_state(m_playbin.get(), GST_STATE_NULL);
     } else {
+        BusWatch::retire(std::move(m_watch)); // a stop may come from one of its messages
         dropPlaybin();
         makePlaybin();
     }

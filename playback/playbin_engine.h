@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
-#include <optional>
+#include <memory>
 
 namespace wavelark {
 
@@ -71,7 +71,7 @@ private:
     GstElementRef m_playbin;
     GstElementRef m_audioSink;
     Shared* m_shared = nullptr; // the playbin's, which owns it
-    std::optional<BusWatch> m_watch;
+    std::unique_ptr<BusWatch> m_watch;
     double m_gain = 1.0;
     bool m_active = false;
     Stage m_stage = Stage::Idle;

@@ -53,7 +53,8 @@ void PlaylistFetcher::makePipeline()
     gst_app_sink_set_callbacks(GST_APP_SINK(m_sink.get()), &callbacks, this, nullptr);
     // The bin takes a reference of its own; the handle keeps ours.
     gst_bin_add(GST_BIN(m_pipeline.get()), m_sink.get());
-    m_watch.emplace(busOf(m_pipeline.get()), [this](GstMessage* message) { onMessage(message); });
+    m_watch = std::make_unique<BusWatch>(busOf(m_pipeline.get()),
+                                         [this](GstMessage* message) { onMessage(message); });
 }
 
 // A start still stuck in its source's open (a playlist file turned into a FIFO) is left to the
@@ -90,6 +91,7 @@ void PlaylistFetcher::cancel()
     m_timeout.stop();
     m_active = false;
     if (!settleStateChange(m_pipeline.get())) {
+        BusWatch::retire(std::move(m_watch)); // a cancel may come from one of its messages
         dropPipeline();
         makePipeline();
     }

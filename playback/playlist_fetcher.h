@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 
 typedef struct _GstAppSink GstAppSink;
@@ -43,7 +43,7 @@ private:
     GstElementRef m_pipeline;
     GstElementRef m_sink;
     GstElementRef m_source;
-    std::optional<BusWatch> m_watch;
+    std::unique_ptr<BusWatch> m_watch;
     QTimer m_timeout;
     QUrl m_url;
     int m_httpStatus = -1;

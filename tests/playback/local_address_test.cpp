@@ -26,6 +26,8 @@
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace wavelark::test {
 namespace {
@@ -317,6 +319,47 @@ TEST_F(StuckOpenTest, TheNextPlaylistIsFetched)
     }
     EXPECT_FALSE(loop.froze()) << "the fetcher waited on the FIFO";
     EXPECT_LT(loop.longestGapMs(), MostLoopGapMs);
+}
+
+// Without a sound server the sink falls back to a silent one as the start goes on to the source,
+// which waits in the FIFO's open: the engine gives up the playbin while it handles the sink's
+// message, and handles no message of it after.
+TEST_F(StuckOpenTest, GivenUpFromItsOwnMessage)
+{
+    const QByteArray server = qgetenv("PULSE_SERVER");
+    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+    std::vector<std::pair<GstPluginFeature*, guint>> ranks;
+    GList* sinks = gst_element_factory_list_get_elements(
+        GST_ELEMENT_FACTORY_TYPE_SINK | GST_ELEMENT_FACTORY_TYPE_MEDIA_AUDIO, GST_RANK_NONE);
+    for (GList* item = sinks; item; item = item->next) {
+        auto* feature = GST_PLUGIN_FEATURE(item->data);
+        if (g_strcmp0(gst_plugin_feature_get_name(feature), "pulsesink") == 0)
+            continue;
+        ranks.emplace_back(GST_PLUGIN_FEATURE(gst_object_ref(feature)),
+                           gst_plugin_feature_get_rank(feature));
+        gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
+    }
+    gst_plugin_feature_list_free(sinks);
+
+    QList<EngineEvent::Kind> events;
+    {
+        const LoopWatch loop(m_local.fifo);
+        PlaybinEngine engine([&](const EngineEvent& event) { events.append(event.kind); });
+        engine.start(QUrl::fromLocalFile(m_local.fifo.path()));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !events.isEmpty(); }, 10'000));
+        QTest::qWait(500);
+        EXPECT_FALSE(loop.froze()) << "the engine waited on the FIFO";
+    }
+    EXPECT_EQ(events, QList{EngineEvent::Kind::Failed});
+
+    for (const auto& [feature, rank] : ranks) {
+        gst_plugin_feature_set_rank(feature, rank);
+        gst_object_unref(feature);
+    }
+    if (server.isEmpty())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", server);
 }
 
 } // namespace
