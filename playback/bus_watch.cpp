@@ -1,5 +1,7 @@
 #include "playback/bus_watch.h"
 
+#include <QTimer>
+
 namespace wavelark {
 
 BusWatch::BusWatch(GstBusRef bus, Handler handler)
@@ -16,10 +18,20 @@ int BusWatch::pollDescriptor(GstBus* bus)
     return pollFd.fd;
 }
 
+void BusWatch::retire(std::unique_ptr<BusWatch> watch)
+{
+    watch->m_retired = true;
+    watch->m_notifier.setEnabled(false);
+    QTimer::singleShot(0, [gone = std::shared_ptr<BusWatch>(std::move(watch))] {});
+}
+
 // The descriptor stays readable while messages wait, so everything queued is handled now.
 void BusWatch::drain()
 {
-    while (GstMessage* raw = gst_bus_pop(m_bus.get())) {
+    while (!m_retired) {
+        GstMessage* raw = gst_bus_pop(m_bus.get());
+        if (!raw)
+            return;
         GstMessageRef message(raw, RefMode::Adopt);
         m_handler(message.get());
     }

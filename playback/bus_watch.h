@@ -4,6 +4,7 @@
 
 #include <QSocketNotifier>
 #include <functional>
+#include <memory>
 
 namespace wavelark {
 
@@ -19,6 +20,10 @@ public:
     BusWatch(const BusWatch&) = delete;
     BusWatch& operator=(const BusWatch&) = delete;
 
+    // Ends a watch, from inside its own handler too (a pipeline given up as one of its messages
+    // is handled): no message is handled after, and the watch goes once the event loop is back.
+    static void retire(std::unique_ptr<BusWatch> watch);
+
 private:
     static int pollDescriptor(GstBus* bus);
     void drain();
@@ -26,6 +31,7 @@ private:
     GstBusRef m_bus;
     Handler m_handler;
     QSocketNotifier m_notifier;
+    bool m_retired = false;
 };
 
 } // namespace wavelark

@@ -2,10 +2,13 @@
 
 #include "playback/gst_failure.h"
 #include "playback/gst_setup.h"
+#include "playback/state_change.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <gst/audio/audio.h>
+#include <mutex>
 
 namespace wavelark {
 
@@ -41,16 +44,6 @@ constexpr gint64 DecodedChunkNs = 200 * GST_MSECOND;
 // Room in the sink's queue beyond the longest refill, for the piece that completes it: a
 // decoder's chunk, or an Ogg page of up to a second.
 constexpr guint64 MaxSoundChunkNs = GST_SECOND;
-
-GstElementRef makePlaybin()
-{
-    ensureGstreamer();
-    GstElementRef playbin = makeElement("playbin");
-    Q_ASSERT(playbin);
-    // Radio is sound only: no video or subtitle branch for streams that carry pictures.
-    gst_util_set_object_arg(G_OBJECT(playbin.get()), "flags", "audio+soft-volume");
-    return playbin;
-}
 
 QString tagText(const GstTagList* tags, const char* tag)
 {
@@ -98,18 +91,25 @@ bool reachedEnd(GstElement* element)
 
 } // namespace
 
-PlaybinEngine::PlaybinEngine(Listener listener, RefillTarget::Scale refillScale)
-    : m_listener(std::move(listener)), m_playbin(makePlaybin()),
-      m_audioSink(makeElement("autoaudiosink")),
-      m_watch(busOf(m_playbin.get()), [this](GstMessage* message) { onMessage(message); }),
-      m_refillTarget(refillScale), m_refillScale(refillScale)
+// What GStreamer's threads share with the engine. Each playbin has its own and frees it as it
+// goes, so a playbin given up, whose threads may still run, never touches the engine or its
+// successor's.
+struct PlaybinEngine::Shared
 {
-    // Our own sink, so that its choice of output can be checked (see audioSinkFellBack).
-    g_object_set(m_playbin.get(), "audio-sink", m_audioSink.get(), nullptr);
-    g_signal_connect(m_playbin.get(), "deep-element-added",
-                     G_CALLBACK(&PlaybinEngine::onElementAdded), this);
-    gst_bus_set_sync_handler(busOf(m_playbin.get()).get(), &PlaybinEngine::screenMessage, this,
-                             nullptr);
+    // What the sink's queue is to hold.
+    guint64 sinkQueueNs = 0;
+    // What the streaming threads are to report of that queue, and how much sound makes it full.
+    std::atomic<QueueWatch> queueWatch = QueueWatch::None;
+    std::atomic<guint64> fillNs = 0;
+    // The last title let through to the bus; streaming threads compare with it as they post.
+    std::mutex titleLock;
+    QString postedTitle;
+};
+
+PlaybinEngine::PlaybinEngine(Listener listener, RefillTarget::Scale refillScale)
+    : m_listener(std::move(listener)), m_refillTarget(refillScale), m_refillScale(refillScale)
+{
+    makePlaybin();
     m_fillReport.setInterval(FillReportMs);
     QObject::connect(&m_fillReport, &QTimer::timeout, [this] { reportFill(); });
     m_dryCheck.setSingleShot(true);
@@ -125,8 +125,41 @@ PlaybinEngine::PlaybinEngine(Listener listener, RefillTarget::Scale refillScale)
 
 PlaybinEngine::~PlaybinEngine()
 {
-    gst_element_set_state(m_playbin.get(), GST_STATE_NULL);
-    gst_bus_set_sync_handler(busOf(m_playbin.get()).get(), nullptr, nullptr, nullptr);
+    dropPlaybin();
+}
+
+void PlaybinEngine::makePlaybin()
+{
+    ensureGstreamer();
+    m_playbin = makeElement("playbin");
+    Q_ASSERT(m_playbin);
+    // Radio is sound only: no video or subtitle branch for streams that carry pictures.
+    gst_util_set_object_arg(G_OBJECT(m_playbin.get()), "flags", "audio+soft-volume");
+    m_shared = new Shared;
+    m_shared->sinkQueueNs = std::chrono::nanoseconds(m_refillScale.most).count() + MaxSoundChunkNs;
+    g_object_set_data_full(G_OBJECT(m_playbin.get()), "wavelark-engine", m_shared,
+                           [](gpointer shared) { delete static_cast<Shared*>(shared); });
+    // Our own sink, so that its choice of output can be checked (see audioSinkFellBack).
+    m_audioSink = makeElement("autoaudiosink");
+    g_object_set(m_playbin.get(), "audio-sink", m_audioSink.get(), nullptr);
+    g_signal_connect(m_playbin.get(), "deep-element-added",
+                     G_CALLBACK(&PlaybinEngine::onElementAdded), m_shared);
+    gst_bus_set_sync_handler(busOf(m_playbin.get()).get(), &PlaybinEngine::screenMessage, m_shared,
+                             nullptr);
+    m_watch = std::make_unique<BusWatch>(busOf(m_playbin.get()),
+                                         [this](GstMessage* message) { onMessage(message); });
+}
+
+// A playbin whose start is stuck is left to the thread that runs it (see state_change.h).
+void PlaybinEngine::dropPlaybin()
+{
+    if (settleStateChange(m_playbin.get()))
+        gst_element_set_state(m_playbin.get(), GST_STATE_NULL);
+    m_watch.reset();
+    m_sinkQueue = {};
+    m_audioSink = {};
+    m_shared = nullptr;
+    m_playbin = {};
 }
 
 bool PlaybinEngine::canOpen(const QUrl& url) const
@@ -136,6 +169,8 @@ bool PlaybinEngine::canOpen(const QUrl& url) const
 }
 
 // A new address is another link: what was learnt of the last one's pace does not hold for it.
+// The way from NULL opens the source and the sink, which may never return; it runs aside, and
+// a live source's lack of preroll is told by its state message (see onStateChanged).
 void PlaybinEngine::start(const QUrl& url)
 {
     stop();
@@ -147,24 +182,33 @@ void PlaybinEngine::start(const QUrl& url)
     // playbin does not carry the gain over a pipeline restart: a stream started after a stop
     // played at full gain. So every stream is given it again.
     applyLoudness();
-    fill(m_refillTarget.first());
+    beginFill(m_refillTarget.first());
+    setStateAside(m_playbin.get(), GST_STATE_PAUSED);
+    m_fillReport.start();
 }
 
-// Going to NULL also flushes the bus, so nothing of the old stream is reported afterwards.
+// Going to NULL also flushes the bus, so nothing of the old stream is reported afterwards. A
+// start that is stuck still (a FIFO's open waits for a writer) is given up with its playbin.
 void PlaybinEngine::stop()
 {
-    gst_element_set_state(m_playbin.get(), GST_STATE_NULL);
+    if (settleStateChange(m_playbin.get())) {
+        gst_element_set_state(m_playbin.get(), GST_STATE_NULL);
+    } else {
+        BusWatch::retire(std::move(m_watch)); // a stop may come from one of its messages
+        dropPlaybin();
+        makePlaybin();
+    }
     m_active = false;
     m_stage = Stage::Idle;
     m_heard = false;
-    m_queueWatch.store(QueueWatch::None);
     m_fillReport.stop();
     m_soundWatch.stop();
     m_dryCheck.stop();
     m_sinkQueue = {};
     m_httpStatus = -1;
-    const std::lock_guard lock(m_titleLock);
-    m_postedTitle.clear();
+    m_shared->queueWatch.store(QueueWatch::None);
+    const std::lock_guard lock(m_shared->titleLock);
+    m_shared->postedTitle.clear();
 }
 
 void PlaybinEngine::setLoudness(double gain)
@@ -181,23 +225,23 @@ void PlaybinEngine::applyLoudness()
 // Runs on the thread that posts. ICY repeats the title with every block of metadata, and the
 // sink posts a TAG message for each, with the parser's bitrate updates in between: a few a
 // second, each of them a wake-up of the UI thread for nothing. Only a new title goes on.
-GstBusSyncReply PlaybinEngine::screenMessage(GstBus*, GstMessage* message, gpointer self)
+GstBusSyncReply PlaybinEngine::screenMessage(GstBus*, GstMessage* message, gpointer shared)
 {
     if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_TAG)
         return GST_BUS_PASS;
-    return static_cast<PlaybinEngine*>(self)->isNewTitle(message) ? GST_BUS_PASS : GST_BUS_DROP;
+    return isNewTitle(*static_cast<Shared*>(shared), message) ? GST_BUS_PASS : GST_BUS_DROP;
 }
 
-bool PlaybinEngine::isNewTitle(GstMessage* tagMessage)
+bool PlaybinEngine::isNewTitle(Shared& shared, GstMessage* tagMessage)
 {
     GstTagList* raw = nullptr;
     gst_message_parse_tag(tagMessage, &raw);
     const GstTagListRef tags(raw, RefMode::Adopt);
     const QString title = streamTitle(tags.get());
-    const std::lock_guard lock(m_titleLock);
-    if (title.isEmpty() || title == m_postedTitle)
+    const std::lock_guard lock(shared.titleLock);
+    if (title.isEmpty() || title == shared.postedTitle)
         return false;
-    m_postedTitle = title;
+    shared.postedTitle = title;
     return true;
 }
 
@@ -269,48 +313,47 @@ void PlaybinEngine::onBuffering(GstMessage* message)
 // Runs on the GStreamer thread that adds the element (a streaming thread, or the one changing
 // the state, which adds the sink that autoaudiosink chose): it only sets properties and hooks up
 // signals.
-void PlaybinEngine::onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer self)
+void PlaybinEngine::onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer shared)
 {
     if (GST_IS_AUDIO_DECODER(element))
         g_object_set(element, "min-latency", DecodedChunkNs, nullptr);
     else if (GST_IS_AUDIO_BASE_SINK(element) && GST_IS_STREAM_VOLUME(element))
         g_object_set(element, "buffer-time", SinkBufferUs, "latency-time", SinkPeriodUs, nullptr);
     else if (isSinkQueue(element))
-        watchSinkQueue(element, self);
+        watchSinkQueue(element, shared);
 }
 
 // playsink builds its queue when the first stream starts and keeps it for the later ones, and
 // makes it silent. It is to hold what the longest refill gathers, counted in time alone.
-void PlaybinEngine::watchSinkQueue(GstElement* queue, gpointer self)
+void PlaybinEngine::watchSinkQueue(GstElement* queue, gpointer shared)
 {
-    auto* engine = static_cast<PlaybinEngine*>(self);
-    const guint64 most = std::chrono::nanoseconds(engine->m_refillScale.most).count();
-    g_object_set(queue, "silent", FALSE, "max-size-time", most + MaxSoundChunkNs,
+    g_object_set(queue, "silent", FALSE, "max-size-time", static_cast<Shared*>(shared)->sinkQueueNs,
                  "max-size-buffers", 0, "max-size-bytes", 0, nullptr);
-    g_signal_connect(queue, "underrun", G_CALLBACK(&PlaybinEngine::onSinkQueueEmpty), self);
+    g_signal_connect(queue, "underrun", G_CALLBACK(&PlaybinEngine::onSinkQueueEmpty), shared);
     GstPad* input = gst_element_get_static_pad(queue, "sink");
-    gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_BUFFER, &PlaybinEngine::onSinkQueueInput, self,
+    gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_BUFFER, &PlaybinEngine::onSinkQueueInput, shared,
                       nullptr);
     gst_object_unref(input);
 }
 
 // Runs on a streaming thread, whenever the queue runs empty: only what was asked for is posted,
 // and once.
-void PlaybinEngine::onSinkQueueEmpty(GstElement* queue, gpointer self)
+void PlaybinEngine::onSinkQueueEmpty(GstElement* queue, gpointer shared)
 {
-    auto* engine = static_cast<PlaybinEngine*>(self);
     QueueWatch expected = QueueWatch::Empty;
-    if (engine->m_queueWatch.compare_exchange_strong(expected, QueueWatch::None))
+    if (static_cast<Shared*>(shared)->queueWatch.compare_exchange_strong(expected,
+                                                                         QueueWatch::None))
         postNews(queue, QueueEmptyMessage);
 }
 
 // Runs on a streaming thread, for every piece of sound that enters the queue: the queue is full
 // once what it holds and this piece reach the target. Counted in time as the pieces come, so the
 // end of a refill does not wait for the queue's own limit to hold back one more.
-GstPadProbeReturn PlaybinEngine::onSinkQueueInput(GstPad* pad, GstPadProbeInfo* info, gpointer self)
+GstPadProbeReturn PlaybinEngine::onSinkQueueInput(GstPad* pad, GstPadProbeInfo* info,
+                                                  gpointer shared)
 {
-    auto* engine = static_cast<PlaybinEngine*>(self);
-    if (engine->m_queueWatch.load() != QueueWatch::Full)
+    auto& watch = *static_cast<Shared*>(shared);
+    if (watch.queueWatch.load() != QueueWatch::Full)
         return GST_PAD_PROBE_OK;
     GstElement* queue = GST_PAD_PARENT(pad);
     guint64 level = 0;
@@ -318,8 +361,8 @@ GstPadProbeReturn PlaybinEngine::onSinkQueueInput(GstPad* pad, GstPadProbeInfo* 
     const GstBuffer* piece = GST_PAD_PROBE_INFO_BUFFER(info);
     const guint64 length = GST_BUFFER_DURATION_IS_VALID(piece) ? GST_BUFFER_DURATION(piece) : 0;
     QueueWatch expected = QueueWatch::Full;
-    if (level + length >= engine->m_fillNs.load() &&
-        engine->m_queueWatch.compare_exchange_strong(expected, QueueWatch::None))
+    if (level + length >= watch.fillNs.load() &&
+        watch.queueWatch.compare_exchange_strong(expected, QueueWatch::None))
         postNews(queue, QueueFullMessage);
     return GST_PAD_PROBE_OK;
 }
@@ -346,13 +389,19 @@ void PlaybinEngine::onQueueNews(GstMessage* message)
 // the stream goes on where it stopped. A sink that is slow to take data (a new null sink holds
 // its first data back for about a second while its clock runs on) fills this queue instead, so
 // it is not taken for a stall; comparing the clock with the sink's data did.
-void PlaybinEngine::fill(std::chrono::milliseconds target)
+void PlaybinEngine::beginFill(std::chrono::milliseconds target)
 {
     m_stage = Stage::Filling;
     m_soundWatch.stop();
     m_dryCheck.stop();
-    m_fillNs.store(std::chrono::nanoseconds(target).count());
-    m_queueWatch.store(QueueWatch::Full);
+    m_shared->fillNs.store(std::chrono::nanoseconds(target).count());
+    m_shared->queueWatch.store(QueueWatch::Full);
+}
+
+// A stream that ran dry is paused from PLAYING: its source and sink are open already.
+void PlaybinEngine::fill(std::chrono::milliseconds target)
+{
+    beginFill(target);
     if (gst_element_set_state(m_playbin.get(), GST_STATE_PAUSED) == GST_STATE_CHANGE_NO_PREROLL) {
         endFill();
         return;
@@ -365,7 +414,7 @@ void PlaybinEngine::fill(std::chrono::milliseconds target)
 void PlaybinEngine::endFill()
 {
     m_stage = Stage::Starting;
-    m_queueWatch.store(QueueWatch::None);
+    m_shared->queueWatch.store(QueueWatch::None);
     m_fillReport.stop();
     gst_element_set_state(m_playbin.get(), GST_STATE_PLAYING);
 }
@@ -386,7 +435,7 @@ void PlaybinEngine::reportFill()
     }
     guint64 level = 0;
     g_object_get(m_sinkQueue.get(), "current-level-time", &level, nullptr);
-    const guint64 target = m_fillNs.load();
+    const guint64 target = m_shared->fillNs.load();
     if (target > 0)
         m_listener(
             EngineEvent::buffering(static_cast<int>(std::min(level * 100 / target, guint64(99)))));
@@ -442,13 +491,13 @@ GstClockTime PlaybinEngine::runningTime() const
 // The queue says it ran empty only as it does: it may have done so while the sink was starting.
 void PlaybinEngine::armEmptyWatch()
 {
-    m_queueWatch.store(QueueWatch::Empty);
+    m_shared->queueWatch.store(QueueWatch::Empty);
     if (!m_sinkQueue && !findSinkQueue())
         return;
     guint64 level = 0;
     g_object_get(m_sinkQueue.get(), "current-level-time", &level, nullptr);
     QueueWatch expected = QueueWatch::Empty;
-    if (level == 0 && m_queueWatch.compare_exchange_strong(expected, QueueWatch::None))
+    if (level == 0 && m_shared->queueWatch.compare_exchange_strong(expected, QueueWatch::None))
         fill(m_refillTarget.afterUnderrun(std::chrono::milliseconds(m_clock.elapsed())));
 }
 

@@ -9,14 +9,14 @@
 #include <QString>
 #include <QTimer>
 #include <QUrl>
-#include <atomic>
 #include <functional>
-#include <mutex>
+#include <memory>
 
 namespace wavelark {
 
-// One playbin for the life of the player: starts and stops streams, sets the gain and turns bus
-// messages into events. Knows nothing of retries or status texts; those are the policy's.
+// One playbin for the life of the player, unless one has to be given up (see stop): starts and
+// stops streams, sets the gain and turns bus messages into events. Knows nothing of retries or
+// status texts; those are the policy's.
 class PlaybinEngine final : public StreamEngine
 {
 public:
@@ -36,19 +36,25 @@ private:
     // Where a stream is: gathering sound paused (at the start and after running dry), playing
     // but not yet heard, or heard.
     enum class Stage { Idle, Filling, Starting, Playing };
+    // What the streaming threads are to report of the queue before the sink.
+    enum class QueueWatch { None, Empty, Full };
+    struct Shared;
 
-    static GstBusSyncReply screenMessage(GstBus* bus, GstMessage* message, gpointer self);
-    bool isNewTitle(GstMessage* tagMessage);
+    void makePlaybin();
+    void dropPlaybin();
+    static GstBusSyncReply screenMessage(GstBus* bus, GstMessage* message, gpointer shared);
+    static bool isNewTitle(Shared& shared, GstMessage* tagMessage);
     void onMessage(GstMessage* message);
     void onStateChanged(GstMessage* message);
     void onBuffering(GstMessage* message);
     void onTag(GstMessage* message);
     void onError(GstMessage* message);
-    static void onElementAdded(GstBin* bin, GstBin* parent, GstElement* element, gpointer self);
-    static void watchSinkQueue(GstElement* queue, gpointer self);
-    static void onSinkQueueEmpty(GstElement* queue, gpointer self);
-    static GstPadProbeReturn onSinkQueueInput(GstPad* pad, GstPadProbeInfo* info, gpointer self);
+    static void onElementAdded(GstBin* bin, GstBin* parent, GstElement* element, gpointer shared);
+    static void watchSinkQueue(GstElement* queue, gpointer shared);
+    static void onSinkQueueEmpty(GstElement* queue, gpointer shared);
+    static GstPadProbeReturn onSinkQueueInput(GstPad* pad, GstPadProbeInfo* info, gpointer shared);
     void onQueueNews(GstMessage* message);
+    void beginFill(std::chrono::milliseconds target);
     void fill(std::chrono::milliseconds target);
     void endFill();
     void reportFill();
@@ -64,7 +70,8 @@ private:
     Listener m_listener;
     GstElementRef m_playbin;
     GstElementRef m_audioSink;
-    BusWatch m_watch;
+    Shared* m_shared = nullptr; // the playbin's, which owns it
+    std::unique_ptr<BusWatch> m_watch;
     double m_gain = 1.0;
     bool m_active = false;
     Stage m_stage = Stage::Idle;
@@ -73,20 +80,12 @@ private:
     RefillTarget m_refillTarget;
     RefillTarget::Scale m_refillScale;
     QElapsedTimer m_clock;
-    // What the streaming threads are to report of the queue before the sink, and how much
-    // sound makes it full.
-    enum class QueueWatch { None, Empty, Full };
-    std::atomic<QueueWatch> m_queueWatch = QueueWatch::None;
-    std::atomic<guint64> m_fillNs = 0;
     GstElementRef m_sinkQueue;
     QTimer m_fillReport;
     QTimer m_soundWatch;
     QTimer m_dryCheck;
     GstClockTime m_runningAtStart = GST_CLOCK_TIME_NONE;
     int m_httpStatus = -1;
-    // The last title let through to the bus; streaming threads compare with it as they post.
-    std::mutex m_titleLock;
-    QString m_postedTitle;
 };
 
 } // namespace wavelark

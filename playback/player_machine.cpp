@@ -1,6 +1,7 @@
 #include "playback/player_machine.h"
 
 #include "platform/error.h"
+#include "playback/local_address.h"
 #include "playback/retry_backoff.h"
 #include "playback/status_text.h"
 #include "playback/volume_curve.h"
@@ -147,10 +148,14 @@ void PlayerMachine::tryNextCandidate()
     m_current = m_candidates.front();
     m_candidates.pop_front();
     // A playlist from a server must not make the player open what the server chooses on this
-    // machine; such an entry counts as a dead one. What the user typed may be anything.
+    // machine; such an entry counts as a dead one. What the user typed may be anything, but
+    // GStreamer waits in a FIFO's open for a writer that may never come and plays a device's
+    // endless bytes: of local addresses, only a regular file gets that far.
     if (!m_engine.canOpen(m_current.url) ||
         (m_current.listedRemotely && !isNetworkStream(m_current.url)))
         onFailure({StreamFailure::Kind::UnsupportedAddress});
+    else if (const auto failure = localFileFailure(m_current.url))
+        onFailure(*failure);
     else if (hasPlaylistExtension(m_current.url) && m_current.depth < MaxPlaylistDepth)
         fetchPlaylist();
     else
@@ -259,6 +264,8 @@ void PlayerMachine::onFailure(const StreamFailure& failure)
         fetchPlaylist();
     } else {
         m_failure = failure;
+        if (failure.kind == StreamFailure::Kind::UnsupportedFormat && m_current.url.isLocalFile())
+            m_failure = {StreamFailure::Kind::NotSoundFile, 0, localFileName(m_current.url)};
         tryNextCandidate();
     }
 }

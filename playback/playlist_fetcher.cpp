@@ -2,6 +2,7 @@
 
 #include "playback/gst_failure.h"
 #include "playback/gst_setup.h"
+#include "playback/state_change.h"
 
 #include <gst/app/gstappsink.h>
 
@@ -13,12 +14,7 @@ namespace {
 // first bytes are enough to tell that it is no playlist.
 constexpr std::size_t MaxPlaylistBytes = 32 * 1024;
 constexpr int FetchTimeoutMs = 10'000;
-
-GstElementRef makePipeline()
-{
-    ensureGstreamer();
-    return GstElementRef(gst_pipeline_new("playlist-fetch"), RefMode::Adopt);
-}
+GstAppSinkCallbacks NoCallbacks{};
 
 // souphttpsrc follows redirects itself and names the final address in its "http-headers".
 QUrl redirectionOf(GstMessage* message)
@@ -30,17 +26,9 @@ QUrl redirectionOf(GstMessage* message)
 
 } // namespace
 
-PlaylistFetcher::PlaylistFetcher(Done done)
-    : m_done(std::move(done)), m_pipeline(makePipeline()), m_sink(makeElement("appsink")),
-      m_watch(busOf(m_pipeline.get()), [this](GstMessage* message) { onMessage(message); })
+PlaylistFetcher::PlaylistFetcher(Done done) : m_done(std::move(done))
 {
-    g_object_set(m_sink.get(), "sync", FALSE, nullptr);
-    GstAppSinkCallbacks callbacks{};
-    callbacks.new_sample = &PlaylistFetcher::onNewSample;
-    gst_app_sink_set_callbacks(GST_APP_SINK(m_sink.get()), &callbacks, this, nullptr);
-    // The bin takes a reference of its own; the handle keeps ours.
-    gst_bin_add(GST_BIN(m_pipeline.get()), m_sink.get());
-
+    makePipeline();
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(FetchTimeoutMs);
     QObject::connect(&m_timeout, &QTimer::timeout, [this] {
@@ -50,7 +38,37 @@ PlaylistFetcher::PlaylistFetcher(Done done)
 
 PlaylistFetcher::~PlaylistFetcher()
 {
-    cancel();
+    m_timeout.stop();
+    dropPipeline();
+}
+
+void PlaylistFetcher::makePipeline()
+{
+    ensureGstreamer();
+    m_pipeline = GstElementRef(gst_pipeline_new("playlist-fetch"), RefMode::Adopt);
+    m_sink = makeElement("appsink");
+    g_object_set(m_sink.get(), "sync", FALSE, nullptr);
+    GstAppSinkCallbacks callbacks{};
+    callbacks.new_sample = &PlaylistFetcher::onNewSample;
+    gst_app_sink_set_callbacks(GST_APP_SINK(m_sink.get()), &callbacks, this, nullptr);
+    // The bin takes a reference of its own; the handle keeps ours.
+    gst_bin_add(GST_BIN(m_pipeline.get()), m_sink.get());
+    m_watch = std::make_unique<BusWatch>(busOf(m_pipeline.get()),
+                                         [this](GstMessage* message) { onMessage(message); });
+}
+
+// A start still stuck in its source's open (a playlist file turned into a FIFO) is left to the
+// thread that runs it (see state_change.h); its sink no longer reports here.
+void PlaylistFetcher::dropPipeline()
+{
+    if (settleStateChange(m_pipeline.get()))
+        gst_element_set_state(m_pipeline.get(), GST_STATE_NULL);
+    else
+        gst_app_sink_set_callbacks(GST_APP_SINK(m_sink.get()), &NoCallbacks, nullptr, nullptr);
+    m_watch.reset();
+    m_source = {};
+    m_sink = {};
+    m_pipeline = {};
 }
 
 void PlaylistFetcher::start(const QUrl& url)
@@ -65,13 +83,18 @@ void PlaylistFetcher::start(const QUrl& url)
     gst_element_link(m_source.get(), m_sink.get());
     m_active = true;
     m_timeout.start();
-    gst_element_set_state(m_pipeline.get(), GST_STATE_PLAYING);
+    setStateAside(m_pipeline.get(), GST_STATE_PLAYING);
 }
 
 void PlaylistFetcher::cancel()
 {
     m_timeout.stop();
     m_active = false;
+    if (!settleStateChange(m_pipeline.get())) {
+        BusWatch::retire(std::move(m_watch)); // a cancel may come from one of its messages
+        dropPipeline();
+        makePipeline();
+    }
     gst_element_set_state(m_pipeline.get(), GST_STATE_NULL);
     if (m_source) {
         gst_bin_remove(GST_BIN(m_pipeline.get()), m_source.get());

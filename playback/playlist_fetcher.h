@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     void cancel() override;
 
 private:
+    void makePipeline();
+    void dropPipeline();
     static GstFlowReturn onNewSample(GstAppSink* sink, gpointer self);
     void onMessage(GstMessage* message);
     void finish(const FetchResult& result);
@@ -40,7 +43,7 @@ private:
     GstElementRef m_pipeline;
     GstElementRef m_sink;
     GstElementRef m_source;
-    BusWatch m_watch;
+    std::unique_ptr<BusWatch> m_watch;
     QTimer m_timeout;
     QUrl m_url;
     int m_httpStatus = -1;

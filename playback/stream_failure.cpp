@@ -22,7 +22,13 @@ QString failureReason(const StreamFailure& failure)
     case Kind::HttpError:
         return QStringLiteral("HTTP error %1").arg(failure.httpStatus);
     case Kind::NotFound:
+        if (!failure.message.isEmpty())
+            return QStringLiteral("%1 not found").arg(failure.message);
         return QStringLiteral("not found");
+    case Kind::NotSoundFile:
+        return QStringLiteral("%1 is not a sound file").arg(failure.message);
+    case Kind::Unreadable:
+        return QStringLiteral("cannot read %1").arg(failure.message);
     case Kind::UnsupportedFormat:
         return QStringLiteral("unsupported format");
     case Kind::EmptyPlaylist:

@@ -18,6 +18,8 @@ struct StreamFailure
         CertificateNotTrusted,
         HttpError,
         NotFound,
+        NotSoundFile, // a local address that names no regular file
+        Unreadable,   // a local file this process may not read
         UnsupportedFormat,
         EmptyPlaylist,
         NoAudioOutput,
@@ -32,7 +34,7 @@ struct StreamFailure
 
     Kind kind = Kind::Other;
     int httpStatus = 0; // HttpError
-    QString message;    // Other: GStreamer's own words
+    QString message;    // Other: GStreamer's own words; a local file's failure: its name
 };
 
 // The short plain reason shown after "Cannot play: ".

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The installed program as a media player of the desktop: playerctl starts, stops and switches
 # its local stations and sets its volume, which the settings file keeps; a station that does not
-# play reads as stopped; the interface's Quit ends it as Exit does. Runs on a session bus of its
+# play reads as stopped, and one whose address is a FIFO holds nothing up; the interface's Quit
+# ends it as Exit does. Runs on a session bus of its
 # own, so no other player answers.
 # Usage: mpris_desktop_test.sh <wavelark executable>
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
 
-ctl() { playerctl -p wavelark "$@"; }
+# A program that does not answer fails the call rather than the test's time.
+ctl() { timeout 10 playerctl -p wavelark "$@"; }
 
 expect() {
   local what=$1 want=$2 got
@@ -23,6 +25,15 @@ expect_soon() {
     sleep 0.1
   done
   expect "$what" "$want"
+}
+
+# The program answers a call within a second.
+expect_prompt_answer() {
+  local start elapsed
+  start=$(date +%s%N)
+  ctl status > /dev/null 2>&1 || fail "no answer to a status call"
+  elapsed=$((($(date +%s%N) - start) / 1000000))
+  [ "$elapsed" -lt 1000 ] || fail "a status call took $elapsed ms"
 }
 
 inside_display() {
@@ -55,6 +66,23 @@ inside_display() {
   expect status Stopped
   ctl play
   expect status Playing
+  # A station whose address names a FIFO: nothing waits on it, nothing plays, the program
+  # answers throughout, and Stop and another station work as ever.
+  ctl next
+  ctl next
+  expect "metadata xesam:album" "Channel Pipe"
+  for _ in $(seq 10); do
+    expect_prompt_answer
+    sleep 0.1
+  done
+  expect_soon status Stopped
+  ctl previous
+  expect "metadata xesam:album" Beta
+  expect status Playing
+  ctl next
+  ctl stop
+  expect status Stopped
+  expect_prompt_answer
   ctl volume 0.3
   expect volume 0.300000
   grep -qx 'Volume=30' "$work/config/Quillmoor/Wavelark.conf" ||
@@ -82,6 +110,8 @@ add_station Alpha "http://127.0.0.1:$port/tone.mp3" "http://127.0.0.1:$port/tone
 add_station Beta "http://127.0.0.1:$port/tone.ogg" "http://127.0.0.1:$port/tone.ogg"
 # Port 1: nothing listens, the connection is refused.
 add_station Closed http://127.0.0.1:1/radio.mp3 http://127.0.0.1:1/radio.mp3
+mkfifo "$work/radio.fifo"
+add_station "Channel Pipe" "$work/radio.fifo" "$work/radio.fifo"
 store_settings "$work" Volume=50
 on_virtual_display dbus-run-session -- "$0" --inside-display "$program" "$work" "$port"
 printf '[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n' > "$work/blank.log"

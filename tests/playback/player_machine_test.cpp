@@ -1,10 +1,15 @@
 // The player's decisions on fakes: events in, status texts and the calls of its parts out.
 #include "playback/player_machine.h"
+#include "tests/support/printers.h"
+#include "tests/support/temp_folder.h"
 
+#include <QFile>
 #include <QStringList>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -91,6 +96,29 @@ private:
     bool m_running = false;
 };
 
+// What a local address may name; "{dir}" in a case stands for the folder.
+struct LocalFiles
+{
+    LocalFiles()
+    {
+        const QByteArray fifo = QFile::encodeName(folder.filePath("radio.fifo"));
+        EXPECT_EQ(::mkfifo(fifo.constData(), 0644), 0);
+        folder.makeFolder("Music");
+        folder.write("song.mp3", "ID3\x03 sound");
+        folder.write("notes.txt", "just some notes");
+        folder.write("list.m3u", "#EXTM3U\nradio.fifo\nsong.mp3\n");
+        folder.write("locked.mp3", "ID3\x03 sound");
+        QFile::setPermissions(folder.filePath("locked.mp3"), {});
+    }
+
+    QString resolve(const QString& text) const
+    {
+        return QString(text).replace("{dir}", folder.path());
+    }
+
+    test::TempFolder folder;
+};
+
 struct Rig
 {
     Rig()
@@ -99,6 +127,7 @@ struct Rig
                          [this](const QString& status) { told = status; });
     }
 
+    LocalFiles files;
     QStringList calls;
     FakeEngine engine{calls};
     FakeTask<PlaylistSource> playlists{calls, "fetch"};
@@ -116,7 +145,7 @@ struct Event
 
 Event setUrl(const char* url)
 {
-    return {std::string("setUrl ") + url, [=](Rig& r) { r.player.setUrl(url); }};
+    return {std::string("setUrl ") + url, [=](Rig& r) { r.player.setUrl(r.files.resolve(url)); }};
 }
 Event play()
 {
@@ -158,7 +187,7 @@ Event fetched(const char* content)
 {
     return {std::string("fetched ") + content, [=](Rig& r) {
                 const QUrl url = r.playlists.finish();
-                r.player.onFetched({true, content, {}, url});
+                r.player.onFetched({true, r.files.resolve(content).toUtf8(), {}, url});
             }};
 }
 Event probed(Kind kind)
@@ -187,6 +216,7 @@ struct MachineCase
 {
     const char* name;
     std::vector<Step> steps;
+    bool deniesAccess = false; // root reads every file
 };
 
 void PrintTo(const MachineCase& c, std::ostream* os)
@@ -200,13 +230,18 @@ class PlayerMachineTest : public testing::TestWithParam<MachineCase>
 
 TEST_P(PlayerMachineTest, FollowsThePolicy)
 {
+    if (GetParam().deniesAccess && ::geteuid() == 0)
+        GTEST_SKIP() << "root reads every file";
     Rig rig;
     for (const Step& step : GetParam().steps) {
         rig.calls.clear();
         step.event.run(rig);
-        EXPECT_EQ(rig.player.status(), step.status) << step.event.what;
+        EXPECT_EQ(rig.player.status(), rig.files.resolve(step.status)) << step.event.what;
         EXPECT_EQ(rig.told, rig.player.status()) << step.event.what << ": told";
-        EXPECT_EQ(rig.calls, step.calls) << step.event.what;
+        QStringList calls;
+        for (const QString& call : step.calls)
+            calls << rig.files.resolve(call);
+        EXPECT_EQ(rig.calls, calls) << step.event.what;
     }
 }
 
@@ -255,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                          "icy://a.example/1\n"),
                  Connecting,
                  {"play icy://a.example/1"}},
-                {setUrl("file:///music/a.mp3"), Connecting, {"play file:///music/a.mp3"}},
+                {setUrl("file://{dir}/song.mp3"), Connecting, {"play file://{dir}/song.mp3"}},
                 {setUrl("gopher://radio.example/"), "Cannot play: unsupported address", {"stop"}},
                 {setUrl(List), Connecting, {"fetch http://radio.example/list.m3u"}},
                 {fetched("file:///etc/passwd\n"), "Cannot play: unsupported address", {}},
@@ -301,6 +336,34 @@ INSTANTIATE_TEST_SUITE_P(
                 {failed(Kind::CannotConnect), Connecting, {"probe http://radio.example/live.mp3"}},
                 {probed(Kind::HostNotFound), "Cannot play: host not found", {}},
             }},
+        MachineCase{
+            "LocalAddressesReachTheEngineOnlyAsRegularFiles",
+            {
+                {setUrl("{dir}/radio.fifo"), "Cannot play: radio.fifo is not a sound file", {}},
+                {setUrl("/dev/zero"), "Cannot play: /dev/zero is not a sound file", {}},
+                {setUrl("file:///proc/self/mem"),
+                 "Cannot play: /proc/self/mem is not a sound file",
+                 {}},
+                {setUrl("{dir}/Music/"), "Cannot play: Music is not a sound file", {}},
+                {setUrl("{dir}/gone.mp3"), "Cannot play: gone.mp3 not found", {}},
+                {setUrl("{dir}/song.mp3"), Connecting, {"play file://{dir}/song.mp3"}},
+                {setUrl("{dir}/notes.txt"), Connecting, {"play file://{dir}/notes.txt"}},
+                {failed(Kind::UnsupportedFormat), Connecting, {"fetch file://{dir}/notes.txt"}},
+                {fetched("just some notes"), "Cannot play: notes.txt is not a sound file", {}},
+                {setUrl("{dir}/list.m3u"), Connecting, {"fetch file://{dir}/list.m3u"}},
+                {fetched("#EXTM3U\nradio.fifo\n/dev/zero\nsong.mp3\n"),
+                 Connecting,
+                 {"play file://{dir}/song.mp3"}},
+                {setUrl("{dir}/list.m3u"), Connecting, {"stop", "fetch file://{dir}/list.m3u"}},
+                {fetched("#EXTM3U\nradio.fifo\n"),
+                 "Cannot play: radio.fifo is not a sound file",
+                 {}},
+            }},
+        MachineCase{"AnUnreadableFileIsNotOpened",
+                    {
+                        {setUrl("{dir}/locked.mp3"), "Cannot play: cannot read locked.mp3", {}},
+                    },
+                    true},
         MachineCase{"AStationThatPlayedIsReconnectedWithAGrowingPause",
                     {
                         {setUrl(Live), Connecting, {"play http://radio.example/live.mp3"}},

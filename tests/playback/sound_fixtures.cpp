@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <gst/gst.h>
 #include <stdexcept>
 
 namespace wavelark::test {
@@ -226,5 +227,39 @@ StatusLog::StatusLog(const MediaPlayer& player) : m_texts{player.status()}
 }
 
 StatusLog::~StatusLog() = default;
+
+GstTracer* leaksTracer()
+{
+    GstTracer* found = nullptr;
+    GList* tracers = gst_tracing_get_active_tracers();
+    for (GList* item = tracers; item; item = item->next) {
+        if (!found && g_strcmp0(G_OBJECT_TYPE_NAME(item->data), "GstLeaksTracer") == 0)
+            found = GST_TRACER(gst_object_ref(item->data));
+    }
+    g_list_free_full(tracers, gst_object_unref);
+    return found;
+}
+
+int liveObjects(GstTracer* tracer, GType type)
+{
+    GstStructure* live = nullptr;
+    g_signal_emit_by_name(tracer, "get-live-objects", &live);
+    const GValue* list = gst_structure_get_value(live, "live-objects-list");
+    int count = 0;
+    for (guint i = 0; i < gst_value_list_get_size(list); ++i) {
+        const GstStructure* entry = gst_value_get_structure(gst_value_list_get_value(list, i));
+        const GValue* object = gst_structure_get_value(entry, "object");
+        // The list owns the references it took; this gives them back before it drops them.
+        if (G_VALUE_HOLDS_OBJECT(object))
+            g_object_ref(g_value_get_object(object));
+        else if (G_VALUE_HOLDS_BOXED(object))
+            gst_mini_object_ref(GST_MINI_OBJECT_CAST(g_value_get_boxed(object)));
+        if (G_VALUE_HOLDS_OBJECT(object) &&
+            G_TYPE_CHECK_INSTANCE_TYPE(g_value_get_object(object), type))
+            ++count;
+    }
+    gst_structure_free(live);
+    return count;
+}
 
 } // namespace wavelark::test

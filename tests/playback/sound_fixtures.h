@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <gst/gst.h>
 #include <vector>
 
 namespace wavelark::test {
@@ -106,5 +107,12 @@ private:
     QObject m_context;
     QStringList m_texts;
 };
+
+// GStreamer's leaks tracer, when GST_TRACERS had it at GStreamer's start; a reference to unref.
+GstTracer* leaksTracer();
+// The objects of the type made since GStreamer started that are still alive. The tracer lists
+// every live object without taking a reference of its own: call it only when none may go
+// meanwhile.
+int liveObjects(GstTracer* tracer, GType type);
 
 } // namespace wavelark::test
