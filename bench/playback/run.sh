@@ -168,7 +168,7 @@ pacing_label() {
   case $1 in
     interval) echo "interval: one write per ICY interval" ;;
     segments) echo "segments: $segment_bytes-byte writes at the real rate, TCP_NODELAY" ;;
-    ticks) echo "ticks: a write every 50 ms" ;;
+    ticks) echo "ticks: the sound of each 50 ms in one write" ;;
   esac
 }
 
