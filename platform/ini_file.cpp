@@ -257,13 +257,17 @@ void IniText::appendSection(const QString& header, const QString& keyLine)
 
 // Applies the change to the file's current text and stores the result. The now-playing log is
 // rewritten many times a second, mostly with the same text, which leaves the file alone.
-bool storeEdited(const QByteArray& path, const std::function<void(IniText&)>& change)
+bool storeEdited(const QByteArray& path, Durability durability,
+                 const std::function<void(IniText&)>& change)
 {
-    return editFileContent(path, [&](const QByteArray& bytes) {
-        IniText text(bytes);
-        change(text);
-        return text.toBytes();
-    });
+    return editFileContent(
+        path,
+        [&](const QByteArray& bytes) {
+            IniText text(bytes);
+            change(text);
+            return text.toBytes();
+        },
+        durability);
 }
 
 } // namespace
@@ -273,8 +277,8 @@ QString singleLineValue(QString value)
     return value.replace(u'\r', u' ').replace(u'\n', u' ');
 }
 
-IniFile::IniFile(QString fileName)
-    : m_path(QFile::encodeName(fileName)), m_fileName(std::move(fileName))
+IniFile::IniFile(QString fileName, Durability durability)
+    : m_path(QFile::encodeName(fileName)), m_fileName(std::move(fileName)), m_durability(durability)
 {
 }
 
@@ -303,7 +307,7 @@ void IniFile::writeStrings(const QString& section, const Entries& entries)
 {
     if (entries.empty())
         return;
-    const bool stored = storeEdited(m_path, [&](IniText& text) {
+    const bool stored = storeEdited(m_path, m_durability, [&](IniText& text) {
         for (const auto& [key, value] : entries)
             text.setValue(trimmedSpaces(section), trimmedSpaces(key), singleLineValue(value));
     });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/local_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <utility>
@@ -20,7 +22,8 @@ class IniFile
 public:
     using Entries = std::vector<std::pair<QString, QString>>;
 
-    explicit IniFile(QString fileName);
+    // Unsynced for a status file that need not outlive a power cut (see Durability).
+    explicit IniFile(QString fileName, Durability durability = Durability::Synced);
     // The path's bytes as a directory listing gave them; the file name shown is their text.
     explicit IniFile(QByteArray localPath);
 
@@ -37,6 +40,7 @@ public:
 private:
     QByteArray m_path;
     QString m_fileName;
+    Durability m_durability = Durability::Synced;
 };
 
 } // namespace wavelark

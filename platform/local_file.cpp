@@ -136,7 +136,7 @@ int createHeldTemporary(const QByteArray& target, QByteArray& temporary)
 
 // `existing` is the target's status when there is one; the new file keeps its permissions.
 int replaceThroughTemporary(const QByteArray& target, const QByteArray& bytes,
-                            const struct stat* existing)
+                            const struct stat* existing, Durability durability)
 {
     QByteArray temporary;
     const int fd = createHeldTemporary(target, temporary);
@@ -149,7 +149,7 @@ int replaceThroughTemporary(const QByteArray& target, const QByteArray& bytes,
     if (existing)
         ::fchmod(fd, existing->st_mode & 07777);
     int failure = writeAll(fd, bytes, 0);
-    if (failure == 0)
+    if (failure == 0 && durability == Durability::Synced)
         failure = syncData(fd);
     if (failure == 0)
         failure = file.close();
@@ -186,7 +186,7 @@ int overwriteInPlace(const QByteArray& target, const QByteArray& bytes)
     return failure != 0 ? failure : closeFailure;
 }
 
-int replacement(const QByteArray& path, const QByteArray& bytes)
+int replacement(const QByteArray& path, const QByteArray& bytes, Durability durability)
 {
     if (path.isEmpty())
         return ENOENT;
@@ -201,7 +201,8 @@ int replacement(const QByteArray& path, const QByteArray& bytes)
     // would replace it.
     if (exists && ::access(target.constData(), W_OK) != 0)
         return errno;
-    const int failure = replaceThroughTemporary(target, bytes, exists ? &info : nullptr);
+    const int failure =
+        replaceThroughTemporary(target, bytes, exists ? &info : nullptr, durability);
     // A folder that refuses new files may still hold a file the user may write.
     const bool folderRefuses = failure == EACCES || failure == EPERM;
     return exists && folderRefuses ? overwriteInPlace(target, bytes) : failure;
@@ -283,16 +284,17 @@ std::optional<QByteArray> readRegularFile(const QByteArray& path, qint64 cap)
     }
 }
 
-bool replaceFileContent(const QByteArray& path, const QByteArray& bytes, int* error)
+bool replaceFileContent(const QByteArray& path, const QByteArray& bytes, int* error,
+                        Durability durability)
 {
-    const int failure = replacement(path, bytes);
+    const int failure = replacement(path, bytes, durability);
     if (error)
         *error = failure;
     return failure == 0;
 }
 
 bool editFileContent(const QByteArray& path,
-                     const std::function<QByteArray(QByteArray bytes)>& edit)
+                     const std::function<QByteArray(QByteArray bytes)>& edit, Durability durability)
 {
     const EntryKind kind = entryKind(path);
     if (kind == EntryKind::Other)
@@ -302,7 +304,8 @@ bool editFileContent(const QByteArray& path,
     if (!before)
         return false;
     const QByteArray after = edit(*before);
-    return (kind == EntryKind::RegularFile && after == *before) || replaceFileContent(path, after);
+    return (kind == EntryKind::RegularFile && after == *before) ||
+           replaceFileContent(path, after, nullptr, durability);
 }
 
 bool renameWithoutReplacing(const QByteArray& from, const QByteArray& to)

@@ -21,14 +21,21 @@ EntryKind entryKind(const QByteArray& path);
 // folder, a missing file or one larger than the cap, gives nothing; opening never blocks.
 std::optional<QByteArray> readRegularFile(const QByteArray& path, qint64 cap = MaxReadBytes);
 
+// Whether a replacement reaches the disk before it takes the old file's place. A status file
+// rewritten every second for other programs to read need not outlive a power cut, and a sync
+// each time would keep the disk busy for nothing.
+enum class Durability { Synced, Unsynced };
+
 // Replaces a regular file's content, or creates the file; false when refused, with the errno
 // value of the step that failed in `error` when given. The file holds either its old bytes or
-// all of the new ones: the new ones go to a temporary beside the file, every write, the sync and
-// the close are checked, and only then does the temporary take the file's place. Where the
-// folder refuses new files but the file itself is writable, the room for the new bytes is taken
-// first, then they are written over the old ones and the file is cut to length, so a reader, or
-// a kill, never finds it empty, and a full disk or the file-size limit leaves it as it was.
-bool replaceFileContent(const QByteArray& path, const QByteArray& bytes, int* error = nullptr);
+// all of the new ones: the new ones go to a temporary beside the file, every write, the sync (if
+// Synced) and the close are checked, and only then does the temporary take the file's place.
+// Where the folder refuses new files but the file itself is writable, the room for the new bytes
+// is taken first, then they are written over the old ones and the file is cut to length, so a
+// reader, or a kill, never finds it empty, and a full disk or the file-size limit leaves it as
+// it was.
+bool replaceFileContent(const QByteArray& path, const QByteArray& bytes, int* error = nullptr,
+                        Durability durability = Durability::Synced);
 // The longest file name, in bytes, that a replacement can create: its temporary takes the name
 // and ".XXXXXX", which has to fit the file system's limit of 255 too.
 inline constexpr int MaxReplaceableNameBytes = 255 - 7;
@@ -37,7 +44,8 @@ inline constexpr int MaxReplaceableNameBytes = 255 - 7;
 // anything but a regular file within the size cap is refused. A file whose bytes would not
 // change is left untouched. False when the file cannot be read or replaced.
 bool editFileContent(const QByteArray& path,
-                     const std::function<QByteArray(QByteArray bytes)>& edit);
+                     const std::function<QByteArray(QByteArray bytes)>& edit,
+                     Durability durability = Durability::Synced);
 
 // Moves the entry to a name that must not exist yet: an existing entry there, a dangling link
 // included, is never replaced. False when it did not move (the name exists, the file system

@@ -13,6 +13,13 @@ namespace {
 constexpr qint32 MillisecondsPerDay = 86'400'000;
 constexpr qint32 MillisecondsPerHour = 3'600'000;
 
+// Other programs read the log while it is replaced, so it goes through a temporary and a
+// rename; but it is rewritten every second and worthless after a power cut, so it is not synced.
+IniFile logFile(const QString& fileName)
+{
+    return IniFile(fileName, Durability::Unsynced);
+}
+
 QString twoDigits(qint32 value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
@@ -58,12 +65,12 @@ void NowPlayingLog::reset(ResetOrder order) const
         entries = {{NowPlayingKeys::TimeOnline, zero},
                    {NowPlayingKeys::Name, {}},
                    {NowPlayingKeys::Url, {}}};
-    IniFile(m_fileName).writeStrings(NowPlayingKeys::Section, entries);
+    logFile(m_fileName).writeStrings(NowPlayingKeys::Section, entries);
 }
 
 void NowPlayingLog::write(const QString& name, const QString& url, const QString& timeText) const
 {
-    IniFile(m_fileName)
+    logFile(m_fileName)
         .writeStrings(NowPlayingKeys::Section, {{NowPlayingKeys::Name, name},
                                                 {NowPlayingKeys::Url, url},
                                                 {NowPlayingKeys::TimeOnline, timeText}});

@@ -13,6 +13,9 @@
                                 (0 = the end) is silent or sounding, -1 if the last is not
   summary DIR                   the table of medians over the runs in DIR (reference.N.json and
                                 measured.N.json) and the responses (responses.txt)
+  pacings LABEL DIR [LABEL DIR...]
+                                the wake-ups of the whole process and of its main thread, by
+                                pacing of the stream, from the runs of each DIR
 """
 import array
 import json
@@ -130,13 +133,18 @@ def ratio(ours, theirs):
     return f"{ours / theirs:.2f}" if theirs > 0 else "n/a"
 
 
-def summary(folder):
+def load_runs(folder):
     runs = {"reference": [], "measured": []}
     for name in sorted(os.listdir(folder)):
         who = name.split(".")[0]
         if who in runs and name.endswith(".json"):
             with open(os.path.join(folder, name)) as f:
                 runs[who].append(json.load(f))
+    return runs
+
+
+def summary(folder):
+    runs = load_runs(folder)
     rows = [("first sound, ms", "first_ms", "{:.0f}"),
             ("CPU seconds in the first {s} s", "cpu_s", "{:.2f}"),
             ("steady CPU, ms per s", "steady_cpu_ms_per_s", "{:.1f}"),
@@ -173,6 +181,19 @@ def summary(folder):
             print(f"  {action:24} {median(values):8.0f}   {' '.join(map(str, values))}")
 
 
+def pacings(labels_and_folders):
+    print("\nwake-ups per s by pacing (median)")
+    print(f"{'':52} {'reference':>10} {'measured':>10} {'ratio':>6}")
+    for label, folder in zip(labels_and_folders[::2], labels_and_folders[1::2]):
+        runs = load_runs(folder)
+        print(label)
+        for row, figure in (("whole process", lambda r: r["wakeups"]),
+                            ("main thread", lambda r: r["per_thread"].get("main thread", 0))):
+            ref = median([figure(r) for r in runs["reference"]])
+            ours = median([figure(r) for r in runs["measured"]])
+            print(f"  {row:50} {ref:10.1f} {ours:10.1f} {ratio(ours, ref):>6}")
+
+
 def main():
     command, args = sys.argv[1], sys.argv[2:]
     if command == "snapshot":
@@ -183,6 +204,8 @@ def main():
         print(settle(args[0], int(args[1]), int(args[2]), args[3]))
     elif command == "summary":
         summary(args[0])
+    elif command == "pacings":
+        pacings(args)
     else:
         sys.exit(__doc__)
 

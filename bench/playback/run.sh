@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Playback figures of a player command against gst-launch-1.0's playbin at its default sink, on
 # the same local stream (tests/tools/stream_server.py, MP3 128 kb/s with ICY titles, a 64 KiB
-# burst and then real time) into the same null sink, the two alternating in each round:
+# burst and then real time) into the same null sink, the two alternating in each round, for each
+# pacing of the stream's writes (see the server's --pacing): whole ICY intervals, TCP segments of
+# --segment-bytes at the real rate, and small writes on a 50 ms timer:
 #   - time from start to the first sound reaching the sink,
 #   - CPU seconds over the first --seconds, and the steady CPU from the 5th second on,
 #   - wake-ups per second (voluntary context switches) of the whole process and of each thread,
@@ -9,8 +11,10 @@
 #   - peak resident memory,
 #   - gaps of 60 ms or more in 12 s of playing, from a second after the first sound,
 # and, for the program's player (wavelark_play_bench), the time until a volume change and a Stop
-# are heard at the sink's monitor. Each figure is the median over the rounds.
-# Usage: bench/playback/run.sh [--build DIR] [--rounds N] [--seconds S] [--port P] [-- COMMAND...]
+# are heard at the sink's monitor. Each figure is the median over the rounds; the wake-ups of
+# each pacing are compared in a last table.
+# Usage: bench/playback/run.sh [--build DIR] [--rounds N] [--seconds S] [--port P]
+#          [--pacing interval|segments|ticks|all] [--segment-bytes B] [-- COMMAND...]
 # COMMAND defaults to DIR/bench/playback/wavelark_play_bench {url}; "{url}" in it (and the
 # variable WAVELARK_BENCH_URL) is the stream's address. It must play until it is terminated.
 # Without PULSE_SERVER it runs itself under scripts/with-sound-server.sh.
@@ -23,23 +27,33 @@ rounds=3
 seconds=20
 steady_from=5
 port=0
+pacing=all
+segment_bytes=1448
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
     --rounds) rounds=$2; shift 2 ;;
     --seconds) seconds=$2; shift 2 ;;
     --port) port=$2; shift 2 ;;
+    --pacing) pacing=$2; shift 2 ;;
+    --segment-bytes) segment_bytes=$2; shift 2 ;;
     --) shift; break ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
 # The gaps are looked for in 12 s from a second after the first sound.
 [ "$seconds" -ge 15 ] || { echo "--seconds must be 15 or more" >&2; exit 2; }
+case $pacing in
+  all) pacings=(interval segments ticks) ;;
+  interval | segments | ticks) pacings=("$pacing") ;;
+  *) echo "unknown pacing $pacing" >&2; exit 2 ;;
+esac
 driver=$build/bench/playback/wavelark_play_bench
 if [ $# -gt 0 ]; then candidate=("$@"); else candidate=("$driver" "{url}" 100000); fi
 if [ -z "${PULSE_SERVER:-}" ]; then
   exec "$root/scripts/with-sound-server.sh" "$0" --build "$build" --rounds "$rounds" \
-    --seconds "$seconds" --port "$port" -- "${candidate[@]}"
+    --seconds "$seconds" --port "$port" --pacing "$pacing" --segment-bytes "$segment_bytes" \
+    -- "${candidate[@]}"
 fi
 
 work=$(mktemp -d)
@@ -47,14 +61,11 @@ sink=wavelark_bench_$$
 pids=()
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_test_server
   [ -n "${module:-}" ] && pactl unload-module "$module" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-start_test_server stream_server.py --port "$port"
-pids+=("$server_pid")
-export WAVELARK_BENCH_URL=http://127.0.0.1:$server_port/tone.mp3
 
 module=$(load_null_sink "$sink")
 export PULSE_SINK=$sink
@@ -65,8 +76,6 @@ record > "$work/keeper.raw" & pids+=($!)
 until [ -s "$work/keeper.raw" ]; do sleep 0.1; done
 
 expand() { local arg; for arg in "$@"; do printf '%s\0' "${arg//\{url\}/$WAVELARK_BENCH_URL}"; done; }
-mapfile -d '' reference < <(expand gst-launch-1.0 -q playbin "uri={url}")
-mapfile -d '' measured < <(expand "${candidate[@]}")
 
 # Starts recording the sink's monitor into $1; the recorder's PID goes to $recorder once the
 # recording has begun.
@@ -126,21 +135,51 @@ measure_responses() {
   } >> "$out"
 }
 
-echo "stream:    $WAVELARK_BENCH_URL"
-echo "reference: ${reference[*]}"
-echo "measured:  ${measured[*]}"
-results=$work/results
-mkdir -p "$results"
-for round in $(seq "$rounds"); do
-  if [ $((round % 2)) -eq 1 ]; then order=(reference measured); else order=(measured reference); fi
-  for who in "${order[@]}"; do
-    if [ "$who" = reference ]; then
-      measure_run "$results/reference.$round.json" "${reference[@]}"
-    else
-      measure_run "$results/measured.$round.json" "${measured[@]}"
-    fi
+# One pacing's rounds, with a server of that pacing, into $1.
+measure_pacing() {
+  local results=$1 pacing=$2 round who order
+  start_test_server stream_server.py --port "$port" --pacing "$pacing" \
+    --segment-bytes "$segment_bytes"
+  export WAVELARK_BENCH_URL=http://127.0.0.1:$server_port/tone.mp3
+  mapfile -d '' reference < <(expand gst-launch-1.0 -q playbin "uri={url}")
+  mapfile -d '' measured < <(expand "${candidate[@]}")
+  echo "pacing:    $(pacing_label "$pacing")"
+  echo "stream:    $WAVELARK_BENCH_URL"
+  echo "reference: ${reference[*]}"
+  echo "measured:  ${measured[*]}"
+  mkdir -p "$results"
+  for round in $(seq "$rounds"); do
+    if [ $((round % 2)) -eq 1 ]; then order=(reference measured); else order=(measured reference); fi
+    for who in "${order[@]}"; do
+      if [ "$who" = reference ]; then
+        measure_run "$results/reference.$round.json" "${reference[@]}"
+      else
+        measure_run "$results/measured.$round.json" "${measured[@]}"
+      fi
+    done
+    [ -x "$driver" ] && measure_responses "$results/responses.txt"
+    echo "round $round of $rounds done"
   done
-  [ -x "$driver" ] && measure_responses "$results/responses.txt"
-  echo "round $round of $rounds done"
+  stop_test_server
+  wait "$server_pid" 2>/dev/null || true
+}
+
+pacing_label() {
+  case $1 in
+    interval) echo "interval: one write per ICY interval" ;;
+    segments) echo "segments: $segment_bytes-byte writes at the real rate, TCP_NODELAY" ;;
+    ticks) echo "ticks: the sound of each 50 ms in one write" ;;
+  esac
+}
+
+labelled=()
+for each in "${pacings[@]}"; do
+  measure_pacing "$work/results.$each" "$each"
+  labelled+=("$(pacing_label "$each")" "$work/results.$each")
 done
-BENCH_SECONDS=$seconds python3 "$here/analyse.py" summary "$results"
+for each in "${pacings[@]}"; do
+  echo
+  echo "=== pacing $(pacing_label "$each")"
+  BENCH_SECONDS=$seconds python3 "$here/analyse.py" summary "$work/results.$each"
+done
+[ ${#pacings[@]} -eq 1 ] || python3 "$here/analyse.py" pacings "${labelled[@]}"

@@ -1,5 +1,7 @@
 // Every file the program writes is replaced whole or left as it was, and a write that fails says
-// so with the message of that file, on a full disk and past the file-size limit alike.
+// so with the message of that file, on a full disk and past the file-size limit alike. Each is
+// synced to disk before it takes the old one's place, but the now-playing log: a status file
+// rewritten every second need not outlive a power cut.
 #include "platform/autostart.h"
 #include "platform/local_file.h"
 #include "platform/settings_store.h"
@@ -14,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,6 +24,28 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <tuple>
+
+// The test links with --wrap for both: each sync the program asks for is counted on its way.
+namespace {
+std::atomic<int> syncCount{0};
+} // namespace
+
+extern "C" {
+int __real_fsync(int fd);
+int __real_fdatasync(int fd);
+
+int __wrap_fsync(int fd)
+{
+    ++syncCount;
+    return __real_fsync(fd);
+}
+
+int __wrap_fdatasync(int fd)
+{
+    ++syncCount;
+    return __real_fdatasync(fd);
+}
+}
 
 namespace wavelark {
 namespace {
@@ -66,6 +91,7 @@ struct Writer
     // Writes the file at the path; the error it raises is the message expected for the path.
     std::function<void(const QString& path)> write;
     std::function<QString(const QString& path)> message;
+    bool synced = true;
 };
 
 void PrintTo(const Writer& value, std::ostream* out)
@@ -114,7 +140,7 @@ const Writer Writers[] = {
     {"NowPlayingLog", "CurrentPlaying.log",
      "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n",
      [](const QString& path) { NowPlayingLog(path).write(LongText, "http://127.0.0.1/", "00:01"); },
-     [](const QString& path) { return "Unable to write to " + path; }},
+     [](const QString& path) { return "Unable to write to " + path; }, false},
     {"VersionFile", "updates.update", "[Wavelark]\r\nVersionNumber=9\r\n",
      [](const QString& path) { DownloadFile(versionFileServer->address(), path); },
      [](const QString&) { return QString("Disk full"); }},
@@ -194,6 +220,28 @@ INSTANTIATE_TEST_SUITE_P(
         PrintTo(std::get<1>(info.param), &name);
         return name.str();
     });
+
+class FileSyncs : public testing::TestWithParam<Writer>
+{
+protected:
+    static void SetUpTestSuite() { versionFileServer = std::make_unique<VersionFileServer>(); }
+    static void TearDownTestSuite() { versionFileServer.reset(); }
+};
+
+TEST_P(FileSyncs, ReplacementIsSyncedUnlessAStatusFile)
+{
+    const Writer& writer = GetParam();
+    const TempFolder folder;
+    folder.write(writer.fileName, writer.oldBytes);
+    const QString path = folder.filePath(writer.fileName);
+    syncCount = 0;
+    EXPECT_EQ(errorOf([&] { writer.write(path); }), QString());
+    EXPECT_NE(folder.read(writer.fileName), writer.oldBytes) << "nothing was written";
+    EXPECT_EQ(syncCount > 0, writer.synced) << syncCount << " syncs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FileSyncs, testing::ValuesIn(Writers),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace wavelark

@@ -17,6 +17,15 @@ test that dies takes the server with it.
   /list.m3u?entry=<address>&entry=...   an M3U playlist of these entries (percent-encoded)
 
 With --tls it serves HTTPS with a self-signed certificate made at start, which no client trusts.
+
+--pacing says how the MP3 stations above (tone, titles, redirect, lists, drop, stall) are written
+to the socket, each write once real time has reached its first byte of sound:
+  interval  (the default) one write per ICY interval of ICY_METAINT bytes and its title, or of
+            4096 bytes without titles
+  segments  writes of --segment-bytes (default 1448, what an Ethernet TCP segment carries), with
+            TCP_NODELAY so that each goes out as one segment, as from a server on a real link
+  ticks     the sound of every TICK_SECONDS in one write, as a server that sends on a timer
+The titles sit at the same byte positions whatever the writes.
   /drop.mp3?<id>  the first listener is cut off after DROP_AFTER s, the second gets 503, the
                   rest may stay; each query text is a station of its own
   /stall.mp3?<s>  the tone with a 1 s burst; STALL_AFTER s after its first listener came, the
@@ -39,7 +48,9 @@ long enough for any test, ended when it has been sent:
                   /hls/<n>.ts  a segment
 """
 import argparse
+import collections
 import os
+import socket
 import ssl
 import subprocess
 import sys
@@ -66,6 +77,9 @@ CHAINED_SONG_SECONDS = 4
 HLS_SEGMENT_SECONDS = 2
 HLS_WINDOW = 3
 HLS_SECONDS = 60
+PACINGS = ("interval", "segments", "ticks")
+TCP_SEGMENT_BYTES = 1448
+TICK_SECONDS = 0.05
 TONE = ["audiotestsrc", "wave=sine", "volume=0.5", "samplesperbuffer=4410", "!",
         "audio/x-raw,rate=44100,channels=2", "!", "audioconvert", "!", "audioresample", "!"]
 ENCODERS = {
@@ -168,6 +182,64 @@ class Pacer:
     def resume(self, media_seconds, burst_seconds):
         """Goes on in real time from now, as a source back from a stall: no new burst."""
         self.start = time.monotonic() - (media_seconds - burst_seconds)
+
+
+class Sender:
+    """Writes an MP3 station's sound and ICY blocks in the writes of the server's pacing. The
+    blocks take no time: each write waits for the time of its first byte of sound."""
+
+    def __init__(self, handler, burst_seconds):
+        self.wfile = handler.wfile
+        self.pacing = handler.server.pacing
+        self.burst = burst_seconds
+        self.pacer = Pacer()
+        self.sound_sent = 0
+        self.pending = collections.deque()  # (bytes, is sound), oldest first
+        self.pending_bytes = self.pending_sound = 0
+        if self.pacing == "segments":
+            self.write_size = handler.server.segment_bytes
+        else:
+            self.write_size = int(MP3_BYTES_PER_SECOND * TICK_SECONDS)
+        if self.pacing != "interval":
+            handler.connection.setsockopt(socket.IPPROTO_TCP, socket.TCP_NODELAY, 1)
+
+    def seconds_sent(self):
+        return self.sound_sent / MP3_BYTES_PER_SECOND
+
+    def send(self, sound, metadata=b""):
+        if self.pacing == "interval":
+            self.write(sound + metadata, len(sound))
+            return
+        self.pending += [(sound, True), (metadata, False)]
+        self.pending_bytes += len(sound) + len(metadata)
+        self.pending_sound += len(sound)
+        while (self.pending_bytes if self.pacing == "segments" else self.pending_sound) \
+                >= self.write_size:
+            self.write(*self.take())
+
+    def take(self):
+        """The next write: write_size bytes in segments, the ICY blocks among write_size bytes
+        of sound in ticks; and how many of them are sound."""
+        out, sound, room = bytearray(), 0, self.write_size
+        while self.pending and room > 0:
+            data, is_sound = self.pending[0]
+            counted = is_sound or self.pacing == "segments"
+            n = min(room, len(data)) if counted else len(data)
+            out += data[:n]
+            sound += n if is_sound else 0
+            room -= n if counted else 0
+            if n == len(data):
+                self.pending.popleft()
+            else:
+                self.pending[0] = (data[n:], is_sound)
+        self.pending_bytes -= len(out)
+        self.pending_sound -= sound
+        return bytes(out), sound
+
+    def write(self, data, sound):
+        self.pacer.wait_until(self.seconds_sent(), self.burst)
+        self.wfile.write(data)
+        self.sound_sent += sound
 
 
 class DropState:
@@ -288,21 +360,21 @@ class Handler(BaseHTTPRequestHandler):
         data = self.server.mp3
         chunk = ICY_METAINT if icy else 4096
         burst = burst_bytes / MP3_BYTES_PER_SECOND
-        pacer, sent, offset, block = Pacer(), 0, 0, 0
-        while stop_after is None or pacer.elapsed() < stop_after:
+        sender = Sender(self, burst)
+        offset, block = 0, 0
+        while stop_after is None or sender.pacer.elapsed() < stop_after:
             piece = data[offset:offset + chunk]
             if len(piece) < chunk:
                 piece += data[:chunk - len(piece)]
             offset = (offset + chunk) % len(data)
-            pacer.wait_until(sent / MP3_BYTES_PER_SECOND, burst)
+            sender.pacer.wait_until(sender.seconds_sent(), burst)
             if stall and stall[0] <= time.monotonic() < stall[1]:
                 time.sleep(stall[1] - time.monotonic())
                 if close_after_stall:
                     return
-                pacer.resume(sent / MP3_BYTES_PER_SECOND, burst)
+                sender.pacer.resume(sender.seconds_sent(), burst)
             title = titles[block // TITLE_BLOCKS % len(titles)]
-            self.wfile.write(piece + (icy_block(title) if icy else b""))
-            sent += chunk
+            sender.send(piece, icy_block(title) if icy else b"")
             block += 1
 
     def stream_paced(self, name, content_type, query):
@@ -397,11 +469,14 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--tls", action="store_true")
+    parser.add_argument("--pacing", choices=PACINGS, default="interval")
+    parser.add_argument("--segment-bytes", type=int, default=TCP_SEGMENT_BYTES)
     args = parser.parse_args()
     server = ThreadingHTTPServer(("127.0.0.1", args.port), Handler)
     if args.tls:
         server.socket = self_signed_context().wrap_socket(server.socket, server_side=True)
     server.daemon_threads = True
+    server.pacing, server.segment_bytes = args.pacing, args.segment_bytes
     server.mp3 = make_mp3(10)
     server.recordings = Recordings()
     threading.Thread(target=exit_when_parent_goes, daemon=True).start()
