@@ -6,6 +6,7 @@
 #include "directory/find_stations_dialog.h"
 #include "messenger/umsninfo.h"
 #include "mpris/mpris_service.h"
+#include "notifications/title_notifier.h"
 #include "radio/radio_core.h"
 #include "settings/uoptions.h"
 #include "stations/unewedit.h"
@@ -19,12 +20,15 @@ namespace wavelark {
 Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNotifier* messenger)
 {
     m_radio = std::make_unique<RadioCore>(context.executablePath, context.settings, player);
-    m_tray = std::make_unique<TrayPresence>(*m_radio);
+    m_tray = std::make_unique<TrayPresence>(*m_radio, context.settings);
     // Raise and Quit come in through the bus only once the message loop runs, when the window is
     // there.
     m_mpris = std::make_unique<MprisService>(
         *m_radio,
         MprisActions{[this] { m_form1->restoreApplication(); }, [this] { m_form1->endProgram(); }});
+    // Titles come once the message loop runs, when the window is there.
+    m_titleNotifier = std::make_unique<TitleNotifier>(
+        *m_radio, context.settings, [this] { return m_form1 && m_form1->isActiveWindow(); });
     if (messenger)
         messenger->follow(*m_radio);
     m_form1 = std::make_unique<TForm1>(*m_radio, *m_tray);

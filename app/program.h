@@ -13,6 +13,7 @@ class FindStationsDialog;
 class MediaPlayer;
 class MessengerNotifier;
 class MprisService;
+class TitleNotifier;
 class RadioCore;
 class TAbout;
 class TForm1;
@@ -30,10 +31,10 @@ struct ProgramContext
 };
 
 // The program put together: the radio core, then the features that follow it (the tray, the
-// desktop's media controls, the messenger), then the main window, whose creation runs the
-// start-up, and its dialogs. Every feature listens before the start-up, so none has to catch up
-// with it. They live until the program ends, in the reverse order; their end gives up the
-// program's names on the session bus and hands the signals that end a session back to their
+// desktop's media controls, the title notifications, the messenger), then the main window, whose
+// creation runs the start-up, and its dialogs. Every feature listens before the start-up, so none
+// has to catch up with it. They live until the program ends, in the reverse order; their end gives
+// up the program's names on the session bus and hands the signals that end a session back to their
 // default, which ends the program at once.
 class Program
 {
@@ -52,6 +53,7 @@ private:
     std::unique_ptr<RadioCore> m_radio;
     std::unique_ptr<TrayPresence> m_tray;
     std::unique_ptr<MprisService> m_mpris;
+    std::unique_ptr<TitleNotifier> m_titleNotifier;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TNewEdit> m_newEdit;
     std::unique_ptr<TAbout> m_about;

@@ -1,5 +1,6 @@
 #include "app/tray_presence.h"
 
+#include "notifications/title_setting.h"
 #include "platform/handler_guard.h"
 #include "platform/ui/plain_text.h"
 #include "radio/radio_core.h"
@@ -25,12 +26,14 @@ QIcon programIcon()
 
 } // namespace
 
-TrayPresence::TrayPresence(RadioCore& radio, std::unique_ptr<TrayHost> host)
-    : m_radio(radio), PopupMenu1(std::make_unique<QMenu>()), m_host(std::move(host)),
-      m_hint(ProgramVersion::Name + QLatin1Char(' '))
+TrayPresence::TrayPresence(RadioCore& radio, SettingsLocation settings,
+                           std::unique_ptr<TrayHost> host)
+    : m_radio(radio), m_settings(std::move(settings)), PopupMenu1(std::make_unique<QMenu>()),
+      m_host(std::move(host)), m_hint(ProgramVersion::Name + QLatin1Char(' '))
 {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     createMenu();
+    runGuarded([this] { showNotifySwitch(); });
     connect(&m_radio, &RadioCore::announcedStationChanged, this, &TrayPresence::showHint);
     connect(m_host.get(), &TrayHost::changed, this, &TrayPresence::followTrays);
     followTrays();
@@ -61,6 +64,12 @@ void TrayPresence::createMenu()
                 [this, preset] { m_radio.applyVolumePreset(preset); });
     addItem(*PopupMenu1, QStringLiteral("FindStations"), QStringLiteral("&Find Stations"),
             [this] { emit findStationsRequested(); });
+    NotifyNewTitles = PopupMenu1->addAction(QStringLiteral("&Notify on New Titles"));
+    NotifyNewTitles->setObjectName(QStringLiteral("NotifyNewTitles"));
+    NotifyNewTitles->setCheckable(true);
+    connect(NotifyNewTitles, &QAction::triggered, this, &TrayPresence::storeNotifySwitch);
+    // The settings file may have changed since: another copy of the program, an editor.
+    connect(PopupMenu1.get(), &QMenu::aboutToShow, this, guarded([this] { showNotifySwitch(); }));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
     addItem(*PopupMenu1, QStringLiteral("Exit"), QStringLiteral("&Exit"), [this] { ExitClick(); });
 }
@@ -72,6 +81,20 @@ void TrayPresence::showHint(const std::optional<QString>& station)
                                   : ProgramVersion::Name);
     if (CoolTrayIcon1)
         CoolTrayIcon1->setToolTip(m_hint);
+}
+
+// The item shows what is stored: unchecked where the value cannot be read, and a write that
+// failed does not leave it showing otherwise.
+void TrayPresence::showNotifySwitch()
+{
+    NotifyNewTitles->setChecked(false);
+    NotifyNewTitles->setChecked(notifiesNewTitles(m_settings));
+}
+
+void TrayPresence::storeNotifySwitch(bool on)
+{
+    runGuarded([this, on] { storeNotifiesNewTitles(m_settings, on); });
+    runGuarded([this] { showNotifySwitch(); });
 }
 
 // A tray that appears gets the icon.

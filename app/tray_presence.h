@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/tray_host.h"
+#include "platform/settings_store.h"
 
 #include <QObject>
 #include <QSystemTrayIcon>
@@ -23,8 +24,10 @@ class TrayPresence : public QObject
     Q_OBJECT
 
 public:
-    // The desktop's trays by default; tests give their own.
-    explicit TrayPresence(RadioCore& radio, std::unique_ptr<TrayHost> host = desktopTrayHost());
+    // The desktop's trays by default; tests give their own. The settings hold the switches that
+    // the menu shows.
+    TrayPresence(RadioCore& radio, SettingsLocation settings,
+                 std::unique_ptr<TrayHost> host = desktopTrayHost());
     ~TrayPresence() override;
 
     // The icon, once a tray has appeared.
@@ -51,12 +54,16 @@ private:
     void addItem(QMenu& menu, const QString& name, const QString& caption,
                  std::function<void()> handler);
     void showHint(const std::optional<QString>& station);
+    void showNotifySwitch();
+    void storeNotifySwitch(bool on);
     void followTrays();
     void createIcon(TrayKind kind);
     void iconActivated(QSystemTrayIcon::ActivationReason reason);
 
     RadioCore& m_radio;
+    SettingsLocation m_settings;
     std::unique_ptr<QMenu> PopupMenu1;
+    QAction* NotifyNewTitles = nullptr;
     QSystemTrayIcon* CoolTrayIcon1 = nullptr;
     // Which tray serves the icon is fixed when the icon is made.
     TrayKind m_iconKind = TrayKind::XEmbed;

@@ -20,6 +20,8 @@ inline const QString WavelarkPath = QStringLiteral("Wavelark Path");
 inline const QString UpdateServer = QStringLiteral("Update Server");
 // The station directory's address (scheme, host and optional port); empty: its mirrors.
 inline const QString DirectoryServer = QStringLiteral("Directory Server");
+// A switch: each new stream title shows a desktop notification.
+inline const QString NotifyNewTitles = QStringLiteral("Notify New Titles");
 } // namespace SettingsValues
 
 // The stored texts of the stream quality.

@@ -21,7 +21,7 @@ TForm1& MainWindowTest::createWindow(const QString& folder)
     core = std::make_unique<RadioCore>(executable, settings, player, [this] { return now; });
     auto host = std::make_unique<FakeTrayHost>(trayAtStart, watcherSilentAtStart);
     trays = host.get();
-    tray = std::make_unique<TrayPresence>(*core, std::move(host));
+    tray = std::make_unique<TrayPresence>(*core, settings, std::move(host));
     window = std::make_unique<TForm1>(*core, *tray);
     return *window;
 }

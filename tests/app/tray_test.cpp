@@ -49,9 +49,10 @@ TEST_F(TrayTest, MenuHoldsItsItemsInOrder)
 {
     TForm1& form = createWindow();
     const QMenu& menu = form.tray().menu();
-    EXPECT_EQ(items(menu), (QStringList{"Restore &Open Window", "StartRadio &Start Radio",
-                                        "StopRadio &Stop Radio", " &Volume",
-                                        "FindStations &Find Stations", "-", "Exit &Exit"}));
+    EXPECT_EQ(items(menu),
+              (QStringList{"Restore &Open Window", "StartRadio &Start Radio",
+                           "StopRadio &Stop Radio", " &Volume", "FindStations &Find Stations",
+                           "NotifyNewTitles &Notify on New Titles", "-", "Exit &Exit"}));
     EXPECT_EQ(items(*menu.findChild<QMenu*>("VolumeMenu")),
               (QStringList{"Vol_100 &100", "Vol_75 &75", "Vol_50 &50", "Vol_25 &25", "Vol_0 &0"}));
     EXPECT_EQ(form.trayIcon().contextMenu(), &menu);
@@ -73,6 +74,30 @@ TEST_F(TrayTest, MenuDrivesTheRadio)
     EXPECT_EQ(form.findChild<QScrollBar*>("Vol")->value(), 7);
     EXPECT_TRUE(radio().isPlaying());
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0 - Jazz") << "the tray keeps the hint";
+}
+
+// The item shows the stored switch when it is made and each time the menu opens, and stores it.
+TEST_F(TrayTest, NotifyItemFollowsTheStoredSwitch)
+{
+    storeSetting("Notify New Titles", "True");
+    TForm1& form = createWindow();
+    QAction& notify = item(form, "NotifyNewTitles");
+    EXPECT_TRUE(notify.isCheckable());
+    EXPECT_TRUE(notify.isChecked());
+
+    for (const auto& [stored, checked] :
+         {std::pair{"true", false}, std::pair{"True", true}, std::pair{"False", false}}) {
+        storeSetting("Notify New Titles", stored);
+        emit form.tray().menu().aboutToShow();
+        EXPECT_EQ(notify.isChecked(), checked) << stored;
+    }
+    notify.trigger();
+    EXPECT_EQ(storedSetting("Notify New Titles"), "True");
+    EXPECT_TRUE(notify.isChecked());
+    notify.trigger();
+    EXPECT_EQ(storedSetting("Notify New Titles"), "False");
+    EXPECT_FALSE(notify.isChecked());
+    EXPECT_TRUE(boxes.errors.isEmpty()) << boxes.errors.join(" ").toStdString();
 }
 
 TEST_F(TrayTest, MinimizedWindowGoesToTheTrayAndComesBackInPlace)
