@@ -326,20 +326,7 @@ TEST_F(StuckOpenTest, TheNextPlaylistIsFetched)
 // message, and handles no message of it after.
 TEST_F(StuckOpenTest, GivenUpFromItsOwnMessage)
 {
-    const QByteArray server = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
-    std::vector<std::pair<GstPluginFeature*, guint>> ranks;
-    GList* sinks = gst_element_factory_list_get_elements(
-        GST_ELEMENT_FACTORY_TYPE_SINK | GST_ELEMENT_FACTORY_TYPE_MEDIA_AUDIO, GST_RANK_NONE);
-    for (GList* item = sinks; item; item = item->next) {
-        auto* feature = GST_PLUGIN_FEATURE(item->data);
-        if (g_strcmp0(gst_plugin_feature_get_name(feature), "pulsesink") == 0)
-            continue;
-        ranks.emplace_back(GST_PLUGIN_FEATURE(gst_object_ref(feature)),
-                           gst_plugin_feature_get_rank(feature));
-        gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
-    }
-    gst_plugin_feature_list_free(sinks);
+    const NoSoundOutput noSound;
 
     QList<EngineEvent::Kind> events;
     {
@@ -351,15 +338,6 @@ TEST_F(StuckOpenTest, GivenUpFromItsOwnMessage)
         EXPECT_FALSE(loop.froze()) << "the engine waited on the FIFO";
     }
     EXPECT_EQ(events, QList{EngineEvent::Kind::Failed});
-
-    for (const auto& [feature, rank] : ranks) {
-        gst_plugin_feature_set_rank(feature, rank);
-        gst_object_unref(feature);
-    }
-    if (server.isEmpty())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", server);
 }
 
 } // namespace

@@ -563,24 +563,11 @@ TEST_F(SoundTest, SilentPlaylistEntryGivesWayToTheNextWithinSeconds)
 // autoaudiosink falls back to its silent sink.
 TEST_F(PlayerTest, NoSoundServerSaysNoAudioOutput)
 {
-    const QByteArray server = qgetenv("PULSE_SERVER");
-    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
-    GList* sinks = gst_element_factory_list_get_elements(
-        GST_ELEMENT_FACTORY_TYPE_SINK | GST_ELEMENT_FACTORY_TYPE_MEDIA_AUDIO, GST_RANK_NONE);
-    for (GList* item = sinks; item; item = item->next) {
-        auto* feature = GST_PLUGIN_FEATURE(item->data);
-        if (g_strcmp0(gst_plugin_feature_get_name(feature), "pulsesink") != 0)
-            gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
-    }
-    gst_plugin_feature_list_free(sinks);
+    const NoSoundOutput noSound;
 
     m_player.setUrl(s_server->url(QStringLiteral("/tone.mp3")));
     EXPECT_TRUE(waitForStatus(m_player, QStringLiteral("Cannot play: no audio output")))
         << m_player.status().toStdString();
-    if (server.isEmpty())
-        qunsetenv("PULSE_SERVER");
-    else
-        qputenv("PULSE_SERVER", server);
 }
 
 } // namespace

@@ -228,6 +228,34 @@ StatusLog::StatusLog(const MediaPlayer& player) : m_texts{player.status()}
 
 StatusLog::~StatusLog() = default;
 
+NoSoundOutput::NoSoundOutput() : m_server(qgetenv("PULSE_SERVER"))
+{
+    qputenv("PULSE_SERVER", "unix:/nonexistent/pulse/native");
+    GList* sinks = gst_element_factory_list_get_elements(
+        GST_ELEMENT_FACTORY_TYPE_SINK | GST_ELEMENT_FACTORY_TYPE_MEDIA_AUDIO, GST_RANK_NONE);
+    for (GList* item = sinks; item; item = item->next) {
+        auto* feature = GST_PLUGIN_FEATURE(item->data);
+        if (g_strcmp0(gst_plugin_feature_get_name(feature), "pulsesink") == 0)
+            continue;
+        m_ranks.emplace_back(GST_PLUGIN_FEATURE(gst_object_ref(feature)),
+                             gst_plugin_feature_get_rank(feature));
+        gst_plugin_feature_set_rank(feature, GST_RANK_NONE);
+    }
+    gst_plugin_feature_list_free(sinks);
+}
+
+NoSoundOutput::~NoSoundOutput()
+{
+    for (const auto& [feature, rank] : m_ranks) {
+        gst_plugin_feature_set_rank(feature, rank);
+        gst_object_unref(feature);
+    }
+    if (m_server.isEmpty())
+        qunsetenv("PULSE_SERVER");
+    else
+        qputenv("PULSE_SERVER", m_server);
+}
+
 GstTracer* leaksTracer()
 {
     GstTracer* found = nullptr;

@@ -108,6 +108,21 @@ private:
     QStringList m_texts;
 };
 
+// As on a machine without a sound card: no sound server answers and every audio sink but
+// PulseAudio's is ruled out, so autoaudiosink falls back to its silent sink. Undone when it goes.
+class NoSoundOutput
+{
+public:
+    NoSoundOutput();
+    ~NoSoundOutput();
+    NoSoundOutput(const NoSoundOutput&) = delete;
+    NoSoundOutput& operator=(const NoSoundOutput&) = delete;
+
+private:
+    QByteArray m_server;
+    std::vector<std::pair<GstPluginFeature*, guint>> m_ranks;
+};
+
 // GStreamer's leaks tracer, when GST_TRACERS had it at GStreamer's start; a reference to unref.
 GstTracer* leaksTracer();
 // The objects of the type made since GStreamer started that are still alive. The tracer lists
