@@ -177,12 +177,12 @@ QString attribute(QStringView tag, QLatin1StringView name)
 QList<RawEntry> asxEntries(const QString& text)
 {
     QList<RawEntry> entries;
-    std::optional<RawEntry> entry; // the open ENTRY
-    qsizetype titleEnd = 0;        // where the next "</title" lies, once sought; -1: nowhere
+    bool entryOpen = false; // the last of the entries is the open ENTRY
+    qsizetype titleEnd = 0; // where the next "</title" lies, once sought; -1: nowhere
     const auto endEntry = [&] {
-        if (entry && !entry->locations.isEmpty())
-            entries.append(*entry);
-        entry.reset();
+        if (entryOpen && entries.last().locations.isEmpty())
+            entries.removeLast();
+        entryOpen = false;
     };
     for (qsizetype at = text.indexOf(u'<'); at >= 0;) {
         const qsizetype end = text.indexOf(u'>', at + 1);
@@ -200,24 +200,25 @@ QList<RawEntry> asxEntries(const QString& text)
         qsizetype next = end + 1;
         if (is("entry") && !closing) {
             endEntry();
-            entry = RawEntry{};
+            entries.append(RawEntry{});
+            entryOpen = true;
         } else if (is("entry")) {
             endEntry();
-        } else if (is("title") && !closing && entry) {
+        } else if (is("title") && !closing && entryOpen) {
             if (titleEnd >= 0 && titleEnd < next)
                 titleEnd = text.indexOf(QLatin1StringView("</title"), next, Qt::CaseInsensitive);
-            if (titleEnd >= 0 && entry->title.isEmpty())
-                entry->title =
+            if (titleEnd >= 0 && entries.last().title.isEmpty())
+                entries.last().title =
                     xmlText(QStringView(text).sliced(next, titleEnd - next)).simplified();
             if (titleEnd >= 0)
                 next = titleEnd;
         } else if ((is("ref") || is("entryref")) && !closing) {
             QString href = attribute(tag, QLatin1StringView("href"));
             href.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-            if (entry && is("ref"))
-                entry->locations.append(href);
-            else
-                entries.append({{href}, {}});
+            if (entryOpen && is("ref"))
+                entries.last().locations.append(href);
+            else // before the open ENTRY, which is listed once it ends
+                entries.insert(entries.size() - (entryOpen ? 1 : 0), {{href}, {}});
         }
         at = text.indexOf(u'<', next);
     }
