@@ -64,10 +64,10 @@ void TrayPresence::createMenu()
                 [this, preset] { m_radio.applyVolumePreset(preset); });
     addItem(*PopupMenu1, QStringLiteral("FindStations"), QStringLiteral("&Find Stations"),
             [this] { emit findStationsRequested(); });
-    NotifyNewTitles = PopupMenu1->addAction(QStringLiteral("&Notify on New Titles"));
-    NotifyNewTitles->setObjectName(QStringLiteral("NotifyNewTitles"));
-    NotifyNewTitles->setCheckable(true);
-    connect(NotifyNewTitles, &QAction::triggered, this, &TrayPresence::storeNotifySwitch);
+    m_notifyItem = PopupMenu1->addAction(QStringLiteral("&Notify on New Titles"));
+    m_notifyItem->setObjectName(QStringLiteral("NotifyNewTitles"));
+    m_notifyItem->setCheckable(true);
+    connect(m_notifyItem, &QAction::triggered, this, &TrayPresence::storeNotifySwitch);
     // The settings file may have changed since: another copy of the program, an editor.
     connect(PopupMenu1.get(), &QMenu::aboutToShow, this, guarded([this] { showNotifySwitch(); }));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
@@ -87,8 +87,8 @@ void TrayPresence::showHint(const std::optional<QString>& station)
 // failed does not leave it showing otherwise.
 void TrayPresence::showNotifySwitch()
 {
-    NotifyNewTitles->setChecked(false);
-    NotifyNewTitles->setChecked(notifiesNewTitles(m_settings));
+    m_notifyItem->setChecked(false);
+    m_notifyItem->setChecked(notifiesNewTitles(m_settings));
 }
 
 void TrayPresence::storeNotifySwitch(bool on)

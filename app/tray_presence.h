@@ -63,7 +63,7 @@ private:
     RadioCore& m_radio;
     SettingsLocation m_settings;
     std::unique_ptr<QMenu> PopupMenu1;
-    QAction* NotifyNewTitles = nullptr;
+    QAction* m_notifyItem = nullptr;
     QSystemTrayIcon* CoolTrayIcon1 = nullptr;
     // Which tray serves the icon is fixed when the icon is made.
     TrayKind m_iconKind = TrayKind::XEmbed;
