@@ -1,5 +1,6 @@
 #include "directory/directory_station.h"
 
+#include "platform/locale_text.h"
 #include "playlists/stream_address.h"
 
 #include <QJsonArray>
@@ -20,24 +21,10 @@ constexpr int MaxAddressLength = 2000;
 // Above any real stream; a larger number is a mistake or a trap.
 constexpr double MaxBitrate = 100'000;
 
-// Text as it stands, on one line: control and format characters (line breaks, bidirectional
-// overrides) become blanks, runs of blanks one. Anything that is not a string is no text.
+// Text as it stands, on one line and bounded. Anything that is not a string is no text.
 QString plainText(const QJsonValue& value, int maxLength)
 {
-    if (!value.isString())
-        return {};
-    QString text = value.toString();
-    for (QChar& c : text) {
-        const QChar::Category category = c.category();
-        if (category == QChar::Other_Control || category == QChar::Other_Format ||
-            category == QChar::Separator_Line || category == QChar::Separator_Paragraph)
-            c = QLatin1Char(' ');
-    }
-    text = text.simplified();
-    // Never cut a character of two code units in half.
-    if (text.size() > maxLength)
-        text.truncate(text.at(maxLength - 1).isHighSurrogate() ? maxLength - 1 : maxLength);
-    return text;
+    return value.isString() ? cutWithinUnits(oneLineText(value.toString()), maxLength) : QString();
 }
 
 std::optional<int> bitrateOf(const QJsonValue& value)

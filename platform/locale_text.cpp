@@ -41,4 +41,28 @@ QByteArray encodeLocalText(QStringView text)
     return text.toUtf8();
 }
 
+QString oneLineText(QString text)
+{
+    for (QChar& c : text) {
+        switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            c = u' ';
+            break;
+        default:
+            break;
+        }
+    }
+    return text.simplified();
+}
+
+QString cutWithinUnits(QString text, qsizetype units)
+{
+    if (text.size() > units)
+        text.truncate(units > 0 && text[units - 1].isHighSurrogate() ? units - 1 : units);
+    return text;
+}
+
 } // namespace wavelark

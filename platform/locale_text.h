@@ -12,4 +12,11 @@ namespace wavelark {
 QString decodeLocalText(QByteArrayView bytes);
 QByteArray encodeLocalText(QStringView text);
 
+// Text from outside shown on one line: line breaks, other control and format characters (a
+// right-to-left override, which would show it reversed) become blanks, runs of blanks one.
+QString oneLineText(QString text);
+
+// The text cut to at most `units` code units, never inside a character of two.
+QString cutWithinUnits(QString text, qsizetype units);
+
 } // namespace wavelark

@@ -36,29 +36,6 @@ QString withoutEnclosingQuotes(const QString& text)
     return text.sliced(first, end - first);
 }
 
-// Line breaks, other controls and format characters (a right-to-left override, which would
-// show the name reversed) become blanks, as in the directory's texts.
-bool isHiddenCharacter(QChar c)
-{
-    switch (c.category()) {
-    case QChar::Other_Control:
-    case QChar::Other_Format:
-    case QChar::Separator_Line:
-    case QChar::Separator_Paragraph:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Where a cut to at most `units` code units ends without splitting a character.
-qsizetype cutWithin(const QString& text, qsizetype units)
-{
-    if (text.size() <= units)
-        return text.size();
-    return units > 0 && text[units - 1].isHighSurrogate() ? units - 1 : units;
-}
-
 } // namespace
 
 void findStationsIn(TFindFile& finder, const QString& folder)
@@ -73,11 +50,9 @@ QString stationNameFor(QString text)
     for (QChar& c : text) {
         if (c == u'/' || c == u'\\')
             c = u'-';
-        else if (isHiddenCharacter(c))
-            c = u' ';
     }
     // A cut may leave a name that starts and ends with a quote again.
-    return withoutEnclosingQuotes(fittedStationName(withoutEnclosingQuotes(text.simplified())));
+    return withoutEnclosingQuotes(fittedStationName(withoutEnclosingQuotes(oneLineText(text))));
 }
 
 QString fittedStationName(QString name, const QString& suffix)
@@ -85,7 +60,7 @@ QString fittedStationName(QString name, const QString& suffix)
     const qsizetype room =
         MaxReplaceableNameBytes - QFile::encodeName(suffix + StationExtension).size();
     // Every code unit takes a byte at least: beyond that many, nothing fits.
-    name.truncate(cutWithin(name, std::max<qsizetype>(room, 0)));
+    name = cutWithinUnits(name, std::max<qsizetype>(room, 0));
     while (!name.isEmpty() && QFile::encodeName(name).size() > room)
         name.chop(name.size() >= 2 && name.back().isLowSurrogate() ? 2 : 1);
     return name.trimmed() + suffix;
