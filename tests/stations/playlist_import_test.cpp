@@ -220,19 +220,31 @@ TEST(PlaylistImport, FileThatCameAfterThePlanIsNotReplaced)
     EXPECT_EQ(program.read("Late.station"), OldStation);
 }
 
+// A name is cut once, however long, and two equal ones stay apart; the file name and the
+// temporary of a write fit 255 bytes.
 TEST(PlaylistImport, LongTitlesAreCutToFitAFileNameAndStayDistinct)
 {
-    TempFolder program;
-    const QString title = QString(300, u'é');
-    const ImportPlan plan = planImport(QList<PlaylistEntry>{{QUrl("http://a.example.net/"), title},
-                                                            {QUrl("http://b.example.net/"), title}},
-                                       program.slashed());
-    ASSERT_EQ(plan.stations.size(), 2);
-    // Two bytes each; the file name and the temporary of a write fit 255 bytes.
-    EXPECT_EQ(plan.stations[0].name, QString(120, u'é'));
-    EXPECT_EQ(plan.stations[1].name, QString(118, u'é') + " (2)");
-    EXPECT_EQ(writeImport(plan, program.slashed(), false), 2);
-    EXPECT_EQ(QDir(program.path()).entryList({"*.station"}).size(), 2);
+    const struct
+    {
+        QString title, first, second;
+    } cases[] = {
+        // Two bytes each.
+        {QString(300, u'é'), QString(120, u'é'), QString(118, u'é') + " (2)"},
+        {QString(300'000, u'a'), QString(240, u'a'), QString(236, u'a') + " (2)"},
+    };
+    for (const auto& [title, first, second] : cases) {
+        SCOPED_TRACE(title.size());
+        TempFolder program;
+        const ImportPlan plan =
+            planImport(QList<PlaylistEntry>{{QUrl("http://a.example.net/"), title},
+                                            {QUrl("http://b.example.net/"), title}},
+                       program.slashed());
+        ASSERT_EQ(plan.stations.size(), 2);
+        EXPECT_EQ(plan.stations[0].name, first);
+        EXPECT_EQ(plan.stations[1].name, second);
+        EXPECT_EQ(writeImport(plan, program.slashed(), false), 2);
+        EXPECT_EQ(QDir(program.path()).entryList({"*.station"}).size(), 2);
+    }
 }
 
 TEST(PlaylistImport, RefusedFilesAreErrors)
@@ -360,16 +372,4 @@ TEST(PlaylistImport, EqualTitlesOfABigListGetDistinctNumberedNames)
     for (const ImportedStation& station : plan.stations)
         names.insert(station.name);
     EXPECT_EQ(names.size(), plan.stations.size());
-}
-
-TEST(PlaylistImport, HugeTitleIsCutOnce)
-{
-    TempFolder program;
-    const QString title = QString(300'000, u'a');
-    const ImportPlan plan = planImport(QList<PlaylistEntry>{{QUrl("http://a.example.net/"), title},
-                                                            {QUrl("http://b.example.net/"), title}},
-                                       program.slashed());
-    ASSERT_EQ(plan.stations.size(), 2);
-    EXPECT_EQ(plan.stations[0].name, QString(240, u'a'));
-    EXPECT_EQ(plan.stations[1].name, QString(236, u'a') + " (2)");
 }
