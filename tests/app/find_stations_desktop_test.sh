@@ -26,6 +26,9 @@ inside_display() {
   export PULSE_SINK=$sink
   start_program "$program" "$work"
   local pid=$program_pid window=$main_window dialog=""
+  # The window is found before it is shown, and a click on a window not yet shown is lost (seen
+  # once in the sanitizer build under load).
+  wait_for "the main window was not shown" eval 'xwininfo -id "$window" | grep -q IsViewable'
   # "Find Stations": 129 x 33 at 16, 312.
   xdotool mousemove --window "$window" 80 328 click 1
   wait_for "no dialog Find Stations appeared" \
