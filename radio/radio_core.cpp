@@ -265,7 +265,7 @@ void RadioCore::setVolumePosition(int position)
         return;
     m_volumePosition = position;
     emit volumeChanged(position);
-    m_player.setVolume(position * 10);
+    applyChosenVolume(position * 10);
     SettingsAccess access(m_settings);
     if (access.openKey())
         access.writeString(SettingsValues::Volume, QString::number(position * 10));
@@ -273,8 +273,25 @@ void RadioCore::setVolumePosition(int position)
 
 void RadioCore::applyVolumePreset(int volume)
 {
-    m_player.setVolume(volume);
+    applyChosenVolume(volume);
     setVolumePosition(volume / 10);
+}
+
+void RadioCore::holdSoundLevel(std::optional<int> level)
+{
+    if (level)
+        level = std::clamp(*level, 0, 100);
+    if (level == m_heldSoundLevel)
+        return;
+    m_heldSoundLevel = level;
+    m_player.setVolume(level.value_or(m_chosenVolume));
+}
+
+void RadioCore::applyChosenVolume(int volume)
+{
+    m_chosenVolume = volume;
+    m_heldSoundLevel.reset();
+    m_player.setVolume(volume);
 }
 
 // --- the play clock and the now-playing log ---

@@ -109,6 +109,13 @@ public:
     void setVolumePosition(int position);
     // A preset sets the player to its own number first, then moves the bar.
     void applyVolumePreset(int volume);
+    // The volume, 0..100, that the bar or a preset gave the player last.
+    int chosenVolume() const { return m_chosenVolume; }
+    // Plays at that level, 0..100, for a while (a fade, a rising alarm) without moving the bar or
+    // the stored volume; nullopt, a move of the bar or a preset hands the sound back to the
+    // chosen volume.
+    void holdSoundLevel(std::optional<int> level);
+    std::optional<int> heldSoundLevel() const { return m_heldSoundLevel; }
 
     // One run of the play clock: the log is written when its content changed.
     void SaveStatusTimer();
@@ -145,6 +152,7 @@ private:
     QString logPath() const;
     QString settingsText(const QString& name);
     void loadSettingCopy(const QString& name, QString& copy);
+    void applyChosenVolume(int volume);
 
     QString m_executablePath;
     SettingsLocation m_settings;
@@ -156,6 +164,8 @@ private:
     int m_selectedRow = -1;
     std::optional<QString> m_announced;
     int m_volumePosition = InitialVolumePosition;
+    int m_chosenVolume = InitialVolumePosition * 10;
+    std::optional<int> m_heldSoundLevel;
     bool m_clockRunning = false;
     qint64 m_clockStart = 0;
     QString m_timeText;

@@ -119,6 +119,32 @@ TEST_F(RadioCoreTest, ListenerFollowsEveryChangeOnceAndDrivesTheRadio)
     EXPECT_EQ(listener.heard, (QStringList{"volume 6", "volume 10"}));
 }
 
+TEST_F(RadioCoreTest, HeldSoundLevelLeavesTheBarAndTheStoredVolumeUntilTheUserMovesThem)
+{
+    radio.setVolumePosition(8);
+    Listener listener(radio);
+
+    radio.holdSoundLevel(30);
+    radio.holdSoundLevel(130);
+    EXPECT_EQ(player.volume(), 100) << "a level is clamped to the player's range";
+    EXPECT_EQ(radio.volumePosition(), 8);
+    EXPECT_EQ(storedSetting("Volume"), "80");
+    EXPECT_EQ(listener.heard, QStringList{}) << "the bar does not move";
+
+    radio.holdSoundLevel(std::nullopt);
+    EXPECT_EQ(player.volume(), 80);
+
+    radio.holdSoundLevel(10);
+    radio.setVolumePosition(4);
+    EXPECT_EQ(radio.heldSoundLevel(), std::nullopt) << "the user's move ends the hold";
+    EXPECT_EQ(player.volume(), 40);
+    radio.holdSoundLevel(10);
+    radio.applyVolumePreset(75);
+    EXPECT_EQ(radio.heldSoundLevel(), std::nullopt);
+    EXPECT_EQ(radio.chosenVolume(), 70);
+    EXPECT_EQ(player.volume(), 70);
+}
+
 TEST_F(RadioCoreTest, LogReadsWhatTheClockShowsAtEveryMoment)
 {
     radio.RadiostationsClick(0);
