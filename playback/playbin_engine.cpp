@@ -10,6 +10,23 @@
 #include <gst/audio/audio.h>
 #include <mutex>
 
+// The pipeline: playbin's source (souphttpsrc for HTTP) and its network queue, the decoder
+// chain, then playsink with its queue "aqueue" in front of our autoaudiosink (pulsesink where a
+// sound server runs).
+//
+// Threads: GStreamer's pool runs the start from NULL (state_change.h); the source's thread reads
+// the network into the network queue; a streaming thread decodes into playsink's queue; the
+// sink's thread hands sound to the server. The UI thread runs everything else here.
+//
+// What wakes the UI thread, and from where:
+// - bus messages that pass screenMessage (posting thread): a new title, the playbin's and the
+//   sink's state changes, errors, the end of the stream, the HTTP status, the network queue's
+//   level before playsink's queue exists, and our own news of that queue running empty or full
+//   (streaming thread, once per watch);
+// - timers: the fill report every 250 ms while filling, the sound watch every 20 ms from PLAYING
+//   until the sound is heard, the dry check once after the queue ran empty.
+// In steady playback nothing here wakes it.
+
 namespace wavelark {
 
 namespace {
@@ -71,6 +88,13 @@ void postNews(GstElement* source, const char* news)
         source, gst_message_new_application(GST_OBJECT(source), gst_structure_new_empty(news)));
 }
 
+// A sync handler that drops a message owns it.
+GstBusSyncReply drop(GstMessage* message)
+{
+    gst_message_unref(message);
+    return GST_BUS_DROP;
+}
+
 bool isSinkQueue(GstElement* element)
 {
     GstElementFactory* factory = gst_element_get_factory(element);
@@ -96,8 +120,13 @@ bool reachedEnd(GstElement* element)
 // successor's.
 struct PlaybinEngine::Shared
 {
+    // The playbin and the sink it plays into, whose state changes are the only ones read.
+    GstObject* playbin = nullptr;
+    GstObject* audioSink = nullptr;
     // What the sink's queue is to hold.
     guint64 sinkQueueNs = 0;
+    // Once playsink made its queue, the fill is measured there (it keeps it for later streams).
+    std::atomic<bool> sinkQueueMade = false;
     // What the streaming threads are to report of that queue, and how much sound makes it full.
     std::atomic<QueueWatch> queueWatch = QueueWatch::None;
     std::atomic<guint64> fillNs = 0;
@@ -142,6 +171,8 @@ void PlaybinEngine::makePlaybin()
     // Our own sink, so that its choice of output can be checked (see audioSinkFellBack).
     m_audioSink = makeElement("autoaudiosink");
     g_object_set(m_playbin.get(), "audio-sink", m_audioSink.get(), nullptr);
+    m_shared->playbin = GST_OBJECT(m_playbin.get());
+    m_shared->audioSink = GST_OBJECT(m_audioSink.get());
     g_signal_connect(m_playbin.get(), "deep-element-added",
                      G_CALLBACK(&PlaybinEngine::onElementAdded), m_shared);
     gst_bus_set_sync_handler(busOf(m_playbin.get()).get(), &PlaybinEngine::screenMessage, m_shared,
@@ -222,14 +253,32 @@ void PlaybinEngine::applyLoudness()
     g_object_set(m_playbin.get(), "volume", m_gain, nullptr);
 }
 
-// Runs on the thread that posts. ICY repeats the title with every block of metadata, and the
-// sink posts a TAG message for each, with the parser's bitrate updates in between: a few a
-// second, each of them a wake-up of the UI thread for nothing. Only a new title goes on.
-GstBusSyncReply PlaybinEngine::screenMessage(GstBus*, GstMessage* message, gpointer shared)
+// Runs on the thread that posts, so that the UI thread wakes only for what it reads. ICY repeats
+// the title with every block of metadata, and the sink posts a TAG message for each, with the
+// parser's bitrate updates in between: only a new title goes on. The network queue reports its
+// level twice for each packet while the sink's queue takes everything it is given: those reports
+// are read only until the sink's queue is there to be measured.
+GstBusSyncReply PlaybinEngine::screenMessage(GstBus*, GstMessage* message, gpointer data)
 {
-    if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_TAG)
+    auto& shared = *static_cast<Shared*>(data);
+    const auto keepIf = [message](bool read) { return read ? GST_BUS_PASS : drop(message); };
+    switch (GST_MESSAGE_TYPE(message)) {
+    case GST_MESSAGE_TAG:
+        return keepIf(isNewTitle(shared, message));
+    case GST_MESSAGE_BUFFERING:
+        return keepIf(!shared.sinkQueueMade.load());
+    case GST_MESSAGE_STATE_CHANGED:
+        return keepIf(GST_MESSAGE_SRC(message) == shared.playbin ||
+                      GST_MESSAGE_SRC(message) == shared.audioSink);
+    case GST_MESSAGE_ELEMENT:
+        return keepIf(httpStatusOf(message) >= 0);
+    case GST_MESSAGE_ERROR:
+    case GST_MESSAGE_EOS:
+    case GST_MESSAGE_APPLICATION:
         return GST_BUS_PASS;
-    return isNewTitle(*static_cast<Shared*>(shared), message) ? GST_BUS_PASS : GST_BUS_DROP;
+    default:
+        return drop(message);
+    }
 }
 
 bool PlaybinEngine::isNewTitle(Shared& shared, GstMessage* tagMessage)
@@ -327,6 +376,7 @@ void PlaybinEngine::onElementAdded(GstBin*, GstBin*, GstElement* element, gpoint
 // makes it silent. It is to hold what the longest refill gathers, counted in time alone.
 void PlaybinEngine::watchSinkQueue(GstElement* queue, gpointer shared)
 {
+    static_cast<Shared*>(shared)->sinkQueueMade.store(true);
     g_object_set(queue, "silent", FALSE, "max-size-time", static_cast<Shared*>(shared)->sinkQueueNs,
                  "max-size-buffers", 0, "max-size-bytes", 0, nullptr);
     g_signal_connect(queue, "underrun", G_CALLBACK(&PlaybinEngine::onSinkQueueEmpty), shared);

@@ -257,15 +257,14 @@ protected:
     }
 
     // Once the FIFO has no reader left, the pipelines given up have gone to NULL; the pool's
-    // threads drop them right after. (A pulsesink that has played outlives its pipeline, given
-    // up or not, so the pipelines are counted.)
+    // threads drop them right after, with every element, the sink that played included.
     void TearDown() override
     {
         if (!m_tracer)
             return;
         m_local.fifo.releaseReaders();
         QTest::qWait(1000);
-        EXPECT_EQ(liveObjects(m_tracer, GST_TYPE_PIPELINE), 0);
+        EXPECT_EQ(liveObjects(m_tracer, GST_TYPE_ELEMENT), 0);
         gst_object_unref(m_tracer);
     }
 
