@@ -505,6 +505,9 @@ bool PlaybinEngine::findSinkQueue()
 // once.
 void PlaybinEngine::listenForSound()
 {
+    // PipeWire's session manager gives a new stream the volume it last kept for the program,
+    // over the one the sink asked for: the gain goes again before the sound starts.
+    applyLoudness();
     m_runningAtStart = runningTime();
     m_soundWatch.start();
 }

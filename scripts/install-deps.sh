@@ -9,7 +9,8 @@ build_pkgs=(cmake g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6
   gstreamer1.0-pulseaudio gstreamer1.0-libav fonts-liberation2 xvfb xauth libxcb1-dev)
 test_pkgs=(libgtest-dev libgmock-dev pulseaudio pulseaudio-utils sox
   gstreamer1.0-tools imagemagick xdotool trayer dbus dbus-x11 python3 time clang-format
-  desktop-file-utils libglib2.0-bin playerctl openbox icewm x11-utils openssl)
+  desktop-file-utils libglib2.0-bin playerctl openbox icewm x11-utils openssl
+  pipewire pipewire-pulse wireplumber)
 pkgs=("${build_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
 missing=()

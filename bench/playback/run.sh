@@ -17,7 +17,8 @@
 #          [--pacing interval|segments|ticks|all] [--segment-bytes B] [-- COMMAND...]
 # COMMAND defaults to DIR/bench/playback/wavelark_play_bench {url}; "{url}" in it (and the
 # variable WAVELARK_BENCH_URL) is the stream's address. It must play until it is terminated.
-# Without PULSE_SERVER it runs itself under scripts/with-sound-server.sh.
+# Without PULSE_SERVER it runs itself under scripts/with-sound-server.sh, on PipeWire with
+# WAVELARK_SOUND_SERVER=pipewire.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 here=$root/bench/playback

@@ -214,7 +214,10 @@ TEST_F(SoundTest, SoundServerHoldsALongStretchAndPlaysItWithoutGaps)
     MonitorRecording recording(*m_sink);
     QTest::qWait(1000);
     const int from = recording.mark();
-    EXPECT_GT(mostBufferedByServerMs(10), LongBufferMs);
+    if (!soundServerIsPipeWire())
+        EXPECT_GT(mostBufferedByServerMs(10), LongBufferMs);
+    else
+        QTest::qWait(1000);
     QTest::qWait(4000);
     const auto levels = recording.stop();
     EXPECT_LT(longestGapMs(levels, from, static_cast<int>(levels.size()), audible), GapMs);

@@ -205,6 +205,12 @@ bool soundServerGiven()
     return !qEnvironmentVariableIsEmpty("PULSE_SERVER");
 }
 
+bool soundServerIsPipeWire()
+{
+    return runTool(QStringLiteral("pactl"), {QStringLiteral("info")})
+        .contains(QStringLiteral("on PipeWire"));
+}
+
 bool waitForStatus(const MediaPlayer& player, const std::function<bool(const QString&)>& accept,
                    int ms)
 {

@@ -89,6 +89,8 @@ int mostBufferedByServerMs(int samples);
 
 // The sound-server tests run only where a PulseAudio server is given.
 bool soundServerGiven();
+// PipeWire's PulseAudio server reports no buffer of its streams.
+bool soundServerIsPipeWire();
 
 // Runs the event loop until the player's status satisfies `accept` or `ms` have passed.
 bool waitForStatus(const MediaPlayer& player, const std::function<bool(const QString&)>& accept,

@@ -18,9 +18,10 @@ stop_test_server() {
   [ -z "${server_pid:-}" ] || kill "$server_pid" 2>/dev/null || true
 }
 
-# The module arguments of a null sink named $1, and parec's for a recording of it.
+# The module arguments of a null sink named $1, and parec's for a recording of it: in small
+# pieces, as PipeWire otherwise hands a recording on in pieces of two seconds.
 null_sink_arguments() { echo "sink_name=$1 rate=44100 channels=2"; }
-recording_format=(--format=s16le --rate=44100 --channels=2)
+recording_format=(--format=s16le --rate=44100 --channels=2 --latency-msec=50)
 
 # Loads a null sink named $1 on the running sound server and prints its module's number.
 load_null_sink() {
