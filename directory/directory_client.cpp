@@ -1,9 +1,35 @@
 #include "directory/directory_client.h"
 
+#include <QDnsLookup>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <algorithm>
 
 namespace wavelark {
+
+namespace {
+
+Q_LOGGING_CATEGORY(directoryLog, "wavelark.directory", QtWarningMsg)
+
+// The mirrors the SRV records name, in their order, as addresses with the scheme the mirrors
+// speak; the port only where it is not the scheme's own. Targets that are not host names are
+// left out.
+QStringList serversOf(const QList<QDnsServiceRecord>& records, const QString& scheme)
+{
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : 80;
+    QStringList servers;
+    for (const QDnsServiceRecord& record : records) {
+        QString host = record.target();
+        if (record.port() != defaultPort)
+            host += QStringLiteral(":%1").arg(record.port());
+        const QString server = mirrorAddress(scheme, host);
+        if (!server.isEmpty() && !servers.contains(server))
+            servers.append(server);
+    }
+    return servers;
+}
+
+} // namespace
 
 const QString DirectoryClient::AllServers = QStringLiteral("https://all.api.radio-browser.info");
 
@@ -15,9 +41,15 @@ DirectoryClient::MirrorOrder DirectoryClient::randomOrder()
     };
 }
 
-DirectoryClient::DirectoryClient(QObject* parent)
-    : QObject(parent), m_mirrorSource(AllServers), m_order(randomOrder())
+DirectoryClient::DirectoryClient(QObject* parent) : QObject(parent), m_order(randomOrder())
 {
+    m_lookupBound.setSingleShot(true);
+    m_lookupBound.setInterval(m_limits.timeoutMs);
+    connect(&m_lookupBound, &QTimer::timeout, this, [this] {
+        qCDebug(directoryLog) << "the lookup of the mirrors took too long";
+        stopRequest();
+        listMirrors();
+    });
 }
 
 DirectoryClient::~DirectoryClient()
@@ -34,9 +66,9 @@ void DirectoryClient::setServer(const QString& address)
     m_servers.clear();
 }
 
-void DirectoryClient::setMirrorSource(const QString& address, MirrorOrder order)
+void DirectoryClient::setMirrorSource(MirrorSource source, MirrorOrder order)
 {
-    m_mirrorSource = address;
+    m_source = std::move(source);
     m_order = std::move(order);
     m_servers.clear();
 }
@@ -50,14 +82,44 @@ void DirectoryClient::search(const SearchQuery& query)
     else if (!m_server.isEmpty())
         mirrorsFound(std::nullopt);
     else
-        findMirrors();
+        lookUpMirrors();
 }
 
-void DirectoryClient::findMirrors()
+void DirectoryClient::lookUpMirrors()
 {
-    m_stage = Stage::FindingMirrors;
-    m_request = BoundedFetch::start(*this, QUrl(m_mirrorSource + QStringLiteral("/json/servers")),
-                                    m_limits, [this](const auto& answer) { mirrorsFound(answer); });
+    m_stage = Stage::LookingUpMirrors;
+    m_lookup = new QDnsLookup(QDnsLookup::SRV, m_source.service, m_source.nameserver, this);
+    connect(m_lookup, &QDnsLookup::finished, this, &DirectoryClient::mirrorsLookedUp);
+    m_lookupBound.start();
+    m_lookup->lookup();
+}
+
+// The directory asks its clients to find the mirrors by DNS; its list of them is the way when
+// that fails.
+void DirectoryClient::mirrorsLookedUp()
+{
+    const QDnsLookup& lookup = *m_lookup;
+    const QStringList servers =
+        lookup.error() == QDnsLookup::NoError
+            ? serversOf(lookup.serviceRecords(), QUrl(m_source.listServer).scheme())
+            : QStringList{};
+    qCDebug(directoryLog) << "mirrors looked up:" << lookup.errorString() << servers;
+    stopRequest();
+    if (servers.isEmpty()) {
+        listMirrors();
+        return;
+    }
+    m_servers = m_order(servers);
+    m_current = 0;
+    searchOn(m_current);
+}
+
+void DirectoryClient::listMirrors()
+{
+    m_stage = Stage::ListingMirrors;
+    m_request =
+        BoundedFetch::start(*this, QUrl(m_source.listServer + QStringLiteral("/json/servers")),
+                            m_limits, [this](const auto& answer) { mirrorsFound(answer); });
 }
 
 // Without the list, the name of all mirrors still reaches one of them.
@@ -68,8 +130,9 @@ void DirectoryClient::mirrorsFound(const std::optional<QByteArray>& answer)
         m_servers = {m_server};
     } else {
         const auto listed =
-            answer ? parseServerList(*answer, QUrl(m_mirrorSource).scheme()) : std::nullopt;
-        m_servers = listed && !listed->isEmpty() ? m_order(*listed) : QStringList{m_mirrorSource};
+            answer ? parseServerList(*answer, QUrl(m_source.listServer).scheme()) : std::nullopt;
+        m_servers =
+            listed && !listed->isEmpty() ? m_order(*listed) : QStringList{m_source.listServer};
     }
     searchOn(m_current);
 }
@@ -131,6 +194,14 @@ void DirectoryClient::stopRequest()
     if (m_request)
         m_request->cancel();
     m_request = nullptr;
+    m_lookupBound.stop();
+    // A lookup cannot be stopped inside the resolver; its answer is left to no one.
+    if (m_lookup) {
+        m_lookup->disconnect(this);
+        m_lookup->abort();
+        m_lookup->deleteLater();
+    }
+    m_lookup = nullptr;
     m_stage = Stage::Idle;
 }
 

@@ -3,16 +3,21 @@
 #include "directory/bounded_fetch.h"
 #include "directory/directory_station.h"
 
+#include <QHostAddress>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
+
+class QDnsLookup;
 
 namespace wavelark {
 
 // The community station directory over the network, without a window: searches, and the clicks
 // it counts. It works on the program's event loop and never blocks it. Its servers are the
-// mirrors the directory publishes, tried in a random order, each failure passing on to the next,
-// or one address given instead. A new search, cancel() and the end of the object stop the
-// request under way.
+// mirrors the directory publishes, found as the directory asks its clients to find them: the SRV
+// records of its DNS name, or its list of servers when that lookup fails. They are tried in a
+// random order, each failure passing on to the next; one address given instead is used alone.
+// A new search, cancel() and the end of the object stop the request under way.
 class DirectoryClient : public QObject
 {
     Q_OBJECT
@@ -27,13 +32,24 @@ public:
     // The host name that stands for every mirror, and that publishes their list.
     static const QString AllServers;
 
+    // Where the mirrors are found.
+    struct MirrorSource
+    {
+        // The DNS name whose SRV records name the mirrors.
+        QString service = QStringLiteral("_api._tcp.radio-browser.info");
+        // The DNS server asked; none: the system's.
+        QHostAddress nameserver;
+        // The server that lists the mirrors when the lookup fails, and the scheme they speak.
+        QString listServer = AllServers;
+    };
+
     explicit DirectoryClient(QObject* parent = nullptr);
     ~DirectoryClient() override;
 
     // An address used alone; empty: the mirrors.
     void setServer(const QString& address);
-    // Where the mirrors' list is asked for, and in which order they are tried.
-    void setMirrorSource(const QString& address, MirrorOrder order);
+    // Where the mirrors are found, and in which order they are tried.
+    void setMirrorSource(MirrorSource source, MirrorOrder order);
 
     void search(const SearchQuery& query);
     bool isSearching() const { return m_stage != Stage::Idle; }
@@ -47,9 +63,11 @@ signals:
     void searchFinished(Outcome outcome, const QList<DirectoryStation>& stations);
 
 private:
-    enum class Stage { Idle, FindingMirrors, Searching };
+    enum class Stage { Idle, LookingUpMirrors, ListingMirrors, Searching };
 
-    void findMirrors();
+    void lookUpMirrors();
+    void mirrorsLookedUp();
+    void listMirrors();
     void mirrorsFound(const std::optional<QByteArray>& answer);
     void searchOn(int index);
     void answered(int index, const std::optional<QByteArray>& answer);
@@ -58,7 +76,7 @@ private:
 
     FetchLimits m_limits;
     QString m_server;
-    QString m_mirrorSource;
+    MirrorSource m_source;
     MirrorOrder m_order;
     // The servers to try, in order; the one that answered last is tried first.
     QStringList m_servers;
@@ -66,6 +84,9 @@ private:
     Stage m_stage = Stage::Idle;
     SearchQuery m_query;
     QPointer<BoundedFetch> m_request;
+    QPointer<QDnsLookup> m_lookup;
+    // The system's resolver may take longer than a request.
+    QTimer m_lookupBound;
     QList<QPointer<BoundedFetch>> m_clicks;
 };
 

@@ -45,15 +45,12 @@ QString uuidOf(const QJsonValue& value)
     return uuid.match(text).hasMatch() ? text.toLower() : QString();
 }
 
-QString streamAddressOf(const QJsonObject& entry)
+// The text under `key` where it is a network stream's address.
+QString streamAddressOf(const QJsonObject& entry, const char* key)
 {
-    for (const char* key : {"url_resolved", "url"}) {
-        const QString text = plainText(entry.value(QLatin1String(key)), MaxAddressLength);
-        const QUrl url(text, QUrl::StrictMode);
-        if (url.isValid() && !url.host().isEmpty() && isNetworkStream(url))
-            return text;
-    }
-    return {};
+    const QString text = plainText(entry.value(QLatin1String(key)), MaxAddressLength);
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && !url.host().isEmpty() && isNetworkStream(url) ? text : QString();
 }
 
 QUrl iconOf(const QJsonValue& value)
@@ -79,7 +76,12 @@ std::optional<DirectoryStation> stationOf(const QJsonObject& entry)
 {
     DirectoryStation station;
     station.name = plainText(entry.value(QLatin1String("name")), MaxNameLength);
-    station.url = streamAddressOf(entry);
+    station.url = streamAddressOf(entry, "url_resolved");
+    const QString listedUrl = streamAddressOf(entry, "url");
+    if (station.url.isEmpty())
+        station.url = listedUrl;
+    else if (listedUrl != station.url)
+        station.listedUrl = listedUrl;
     if (station.name.isEmpty() || station.url.isEmpty())
         return std::nullopt;
     station.uuid = uuidOf(entry.value(QLatin1String("stationuuid")));
@@ -154,35 +156,38 @@ std::optional<QList<DirectoryStation>> parseStations(const QByteArray& answer, i
     return stations;
 }
 
-std::optional<QStringList> parseServerList(const QByteArray& answer, const QString& scheme)
+QString mirrorAddress(const QString& scheme, const QString& host)
 {
     static const QRegularExpression hostName(
         QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9.-]{0,252})(:[0-9]{1,5})?$"));
+    return hostName.match(host).hasMatch() ? scheme + QStringLiteral("://") + host : QString();
+}
+
+std::optional<QStringList> parseServerList(const QByteArray& answer, const QString& scheme)
+{
     const std::optional<QJsonArray> entries = arrayOf(answer);
     if (!entries)
         return std::nullopt;
     QStringList servers;
     for (const QJsonValue& entry : *entries) {
-        const QString name = entry.toObject().value(QLatin1String("name")).toString();
-        const QString server = scheme + QStringLiteral("://") + name;
-        if (hostName.match(name).hasMatch() && !servers.contains(server))
+        const QString server =
+            mirrorAddress(scheme, entry.toObject().value(QLatin1String("name")).toString());
+        if (!server.isEmpty() && !servers.contains(server))
             servers.append(server);
     }
     return servers;
 }
 
-QString lowQualityAddress(const DirectoryStation& station, const QList<DirectoryStation>& listed)
+const DirectoryStation& lowQualityEntry(const DirectoryStation& station,
+                                        const QList<DirectoryStation>& listed)
 {
-    QString address = station.url;
-    std::optional<int> lowest = station.bitrate;
+    const DirectoryStation* lowest = &station;
     for (const DirectoryStation& other : listed) {
-        if (lowest && other.bitrate && *other.bitrate < *lowest &&
-            other.name.compare(station.name, Qt::CaseInsensitive) == 0) {
-            lowest = other.bitrate;
-            address = other.url;
-        }
+        if (lowest->bitrate && other.bitrate && *other.bitrate < *lowest->bitrate &&
+            other.name.compare(station.name, Qt::CaseInsensitive) == 0)
+            lowest = &other;
     }
-    return address;
+    return *lowest;
 }
 
 } // namespace wavelark

@@ -18,8 +18,12 @@ struct DirectoryStation
     QString tags;    // the genre tags, separated by ", "
     QString codec;
     std::optional<int> bitrate; // kb/s, when the directory knows it
-    QString url;                // the resolved stream address
-    QUrl icon;                  // empty when there is none
+    // The resolved stream address; the listed one where the directory resolved none.
+    QString url;
+    // The address as listed, where it is another stream address than `url`: the way in when the
+    // resolved one fails (the directory resolves no HLS address, and a resolved one may move).
+    QString listedUrl;
+    QUrl icon; // empty when there is none
 };
 
 // What the user searches for; empty fields do not filter.
@@ -46,13 +50,18 @@ QUrl clickAddress(const QString& server, const QString& uuid);
 // JSON array.
 std::optional<QList<DirectoryStation>> parseStations(const QByteArray& answer, int limit);
 
+// A mirror's address: the scheme, then the host name with an optional port; empty when `host`
+// is not that.
+QString mirrorAddress(const QString& scheme, const QString& host);
+
 // The mirrors of the list the directory publishes, as addresses with the scheme the list came
 // over. Nothing when the answer is not a JSON array; entries without a usable host name are left
 // out.
 std::optional<QStringList> parseServerList(const QByteArray& answer, const QString& scheme);
 
-// The address for the low-quality key: the same station (by name) listed at a lower bitrate,
-// else the station's own address.
-QString lowQualityAddress(const DirectoryStation& station, const QList<DirectoryStation>& listed);
+// The entry for the low-quality key: the same station (by name) listed at a lower bitrate, else
+// the station itself.
+const DirectoryStation& lowQualityEntry(const DirectoryStation& station,
+                                        const QList<DirectoryStation>& listed);
 
 } // namespace wavelark

@@ -48,7 +48,9 @@ QTableWidgetItem* cell(const QString& text)
 
 FindStationsDialog::FindStationsDialog(RadioCore& radio, SettingsLocation settings, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::FindStationsDialog>()), m_radio(radio),
-      m_settings(std::move(settings)), m_icons(new StationIcons(this)),
+      m_settings(std::move(settings)),
+      m_play(radio, [this](const QString& uuid) { m_client.countClick(uuid); }),
+      m_icons(new StationIcons(this)),
       m_question([this](const QString& text) { return askInBox(this, text); })
 {
     ui->setupUi(this);
@@ -206,9 +208,7 @@ void FindStationsDialog::PlayClick()
     const std::optional<DirectoryStation> entry = selectedStation();
     if (!entry)
         return;
-    const Station station = stationFromDirectory(*entry, m_stations);
-    m_radio.tuneStation(station.name, station.lowUrl, station.highUrl);
-    m_client.countClick(entry->uuid);
+    m_play.play(*entry, m_stations);
 }
 
 // The question may wait while more results come in: what was selected is kept by value.
@@ -222,9 +222,9 @@ void FindStationsDialog::AddClick()
         return m_question(
             QStringLiteral("The station file \"%1\" exists already. Replace it?").arg(fileName));
     };
+    // Nothing plays: the directory counts no click.
     if (!addStation(m_radio.state().AppPath, station, mayReplace))
         return;
-    m_client.countClick(entry->uuid);
     setMessage(QStringLiteral("\"%1\" is now in the station list").arg(station.name));
     emit listUpdateRequested();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "directory/directory_client.h"
+#include "directory/directory_play.h"
 #include "platform/settings_store.h"
 
 #include <QDialog>
@@ -70,6 +71,7 @@ private:
     RadioCore& m_radio;
     SettingsLocation m_settings;
     DirectoryClient m_client;
+    DirectoryPlay m_play;
     StationIcons* m_icons;
     Question m_question;
     SearchQuery m_query;

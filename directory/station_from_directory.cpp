@@ -4,9 +4,29 @@
 
 namespace wavelark {
 
+namespace {
+
+QString listedAddress(const DirectoryStation& entry)
+{
+    return entry.listedUrl.isEmpty() ? entry.url : entry.listedUrl;
+}
+
+} // namespace
+
+DirectoryTune tuneFromDirectory(const DirectoryStation& entry,
+                                const QList<DirectoryStation>& listed)
+{
+    const QString name = stationNameFor(entry.name);
+    const DirectoryStation& low = lowQualityEntry(entry, listed);
+    return {{name, low.url, entry.url}, {name, listedAddress(low), listedAddress(entry)}};
+}
+
 Station stationFromDirectory(const DirectoryStation& entry, const QList<DirectoryStation>& listed)
 {
-    return {stationNameFor(entry.name), lowQualityAddress(entry, listed), entry.url};
+    Station station = tuneFromDirectory(entry, listed).resolved;
+    if (station.lowUrl == station.highUrl)
+        station.lowUrl = listedAddress(entry);
+    return station;
 }
 
 bool addStation(const QString& folder, const Station& station,

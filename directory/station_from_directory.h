@@ -7,10 +7,22 @@
 
 namespace wavelark {
 
-// The station a directory entry becomes: its name as the station folder names stations (slashes
-// made dashes, cut to fit a file name), since a station file is named after its station; the
-// resolved address as the high quality; as the low quality, the same station listed at a lower
-// bitrate, if any.
+// What Play tunes for a directory entry: its resolved addresses, and those the directory lists,
+// tried when the resolved one fails. Named as the station folder names stations (slashes made
+// dashes, cut to fit a file name), since an added station's file is named after it; the entry's
+// address as the high quality; as the low quality, the same station listed at a lower bitrate,
+// if any, else the entry's own address.
+struct DirectoryTune
+{
+    Station resolved;
+    Station listed; // the same as `resolved` where the directory lists no other address
+};
+DirectoryTune tuneFromDirectory(const DirectoryStation& entry,
+                                const QList<DirectoryStation>& listed);
+
+// The station file a directory entry becomes: a file has no room for a third address, so where
+// the directory lists the station at no lower bitrate, its low quality is the listed address in
+// place of a copy of the resolved one; the same station, another way in.
 Station stationFromDirectory(const DirectoryStation& entry, const QList<DirectoryStation>& listed);
 
 // Writes the station into the program folder under its own name. A file of that name is another

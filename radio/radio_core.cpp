@@ -197,11 +197,15 @@ void RadioCore::tune(const QString& name, const QString& lowUrl, const QString& 
     setAnnounced(name);
     m_state.StationLowURL = lowUrl;
     m_state.StationHighURL = highUrl;
-    m_player.setUrl(selectsLowQuality(m_state.QualitySetting) ? m_state.StationLowURL
-                                                              : m_state.StationHighURL);
+    m_player.setUrl(addressFor(m_state.StationLowURL, m_state.StationHighURL));
     m_player.play();
     MSNClick();
     tellMessenger(isOn(m_state.MsnSetting));
+}
+
+QString RadioCore::addressFor(const QString& lowUrl, const QString& highUrl) const
+{
+    return selectsLowQuality(m_state.QualitySetting) ? lowUrl : highUrl;
 }
 
 void RadioCore::Button9Click()

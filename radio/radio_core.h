@@ -89,6 +89,8 @@ public:
     // Tunes a station that has no file (one found in the station directory) as a click on a row
     // does, everything that follows a tune included; no row is selected then.
     void tuneStation(const QString& name, const QString& lowUrl, const QString& highUrl);
+    // Which of a station's two addresses a tune plays, by the quality setting.
+    QString addressFor(const QString& lowUrl, const QString& highUrl) const;
     // The window's Stop button: stops the clock, blanks the log with the name first, withdraws
     // the announcement and stops the player. Unlike StopRadioClick it ends what the program
     // presents as playing.

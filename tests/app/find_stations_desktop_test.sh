@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Finding a station, on the installed program: the directory's stand-in lists a station of the
-# local stream server; "Find Stations" searches it, "Add" writes its station file, and a click on
-# it in the main list plays it into a null sink of its own.
+# local stream server; "Find Stations" searches it, "Add" writes its station file and counts no
+# click, "Play" counts one once it plays, and a click on it in the main list plays it into a null
+# sink of its own.
 # Needs a sound server (scripts/with-sound-server.sh); skips without one.
 # Usage: find_stations_desktop_test.sh <wavelark executable>
 set -euo pipefail
@@ -55,7 +56,10 @@ inside_display() {
   wait_for "no station file was added" test -f "$program/Tone Radio.station"
   grep -q "^HighURL=http://127.0.0.1:[0-9]*/tone.mp3"$'\r$' "$program/Tone Radio.station" ||
     fail "the station file holds: $(cat "$program/Tone Radio.station")"
-  wait_for "the click was not counted" eval 'asked "$directory" | grep -q "/json/url/"'
+  sleep 1
+  ! asked "$directory" | grep -q "/json/url/" || fail "Add counted a click: nothing played"
+  xdotool key alt+p
+  wait_for "the click was not counted once it played" eval 'asked "$directory" | grep -q "/json/url/"'
   xdotool key Escape
   # The only station, in the first row of the main list at 160, 72.
   sleep 0.5

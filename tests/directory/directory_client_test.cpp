@@ -18,6 +18,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ranges>
 
 using namespace wavelark;
 using namespace wavelark::test;
@@ -26,17 +27,19 @@ namespace {
 
 using Outcome = DirectoryClient::Outcome;
 
-// name | country | tags | codec | bitrate | whether it has an id | address
+// name | country | tags | codec | bitrate | whether it has an id | address [| listed address]
 QString summary(const DirectoryStation& station)
 {
-    return QStringList{station.name,
+    QStringList fields{station.name,
                        station.country,
                        station.tags,
                        station.codec,
                        station.bitrate ? QString::number(*station.bitrate) : "-",
                        station.uuid.isEmpty() ? "no id" : "id",
-                       station.url}
-        .join(" | ");
+                       station.url};
+    if (!station.listedUrl.isEmpty())
+        fields << "listed " + station.listedUrl;
+    return fields.join(" | ");
 }
 
 // A local port where nothing listens.
@@ -136,6 +139,18 @@ INSTANTIATE_TEST_SUITE_P(
                    Outcome::Found,
                    1,
                    {"Good Station | USA | jazz | MP3 | 128 | id | http://stream.test/tone.mp3"}},
+        // The resolved address first; the listed one kept where it is another stream address.
+        AnswerCase{"fallback",
+                   Outcome::Found,
+                   4,
+                   {"Resolved Missing | France | rock, pop | MP3 | 128 | id | "
+                    "http://stream.test/missing.mp3 | listed http://stream.test/tone.mp3",
+                    "Unresolved | The United Kingdom | news | MP3 | 128 | id | "
+                    "http://stream.test/tone.mp3",
+                    "Both Missing | USA | jazz | MP3 | 128 | id | http://stream.test/gone.mp3 | "
+                    "listed http://stream.test/missing.mp3",
+                    "Listed Local | Germany | rock, pop | MP3 | 128 | id | "
+                    "http://stream.test/tone.mp3"}},
         AnswerCase{"broken", Outcome::Unreachable, 0, {}},
         AnswerCase{"garbled", Outcome::Unreachable, 0, {}},
         // Given up once the body passes the size bound.
@@ -166,33 +181,107 @@ TEST_F(DirectoryClientTest, PagesAndFiltersComeFromTheDirectory)
             << station.name.toStdString();
 }
 
-TEST_F(DirectoryClientTest, AMirrorThatIsDownPassesTheSearchToTheNext)
+// The paths asked of the directory's stand-in after the first `before` requests, without queries.
+QStringList pathsAfter(const DirectoryStandIn& standIn, qsizetype before)
 {
+    const QJsonArray requests = standIn.requests();
+    QStringList paths;
+    for (qsizetype i = before; i < requests.size(); ++i)
+        paths << requests[i].toObject().value("path").toString().section('?', 0, 0);
+    return paths;
+}
+
+struct LookupCase
+{
+    const char* name;
+    const char* answer;  // the DNS stand-in's: srv, nxdomain, servfail
+    QStringList records; // "up" is the directory's stand-in, "down" a closed port
+    Outcome outcome;
+    QStringList asked; // of the directory's stand-in
+};
+
+void PrintTo(const LookupCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class MirrorLookup : public DirectoryClientTest, public testing::WithParamInterface<LookupCase>
+{
+};
+
+// The mirrors come from the SRV records, in the client's order, a mirror that is down passing
+// the search to the next; the list of servers is asked for only when the lookup fails, and the
+// stand-in lists a mirror that is down first, then itself.
+TEST_P(MirrorLookup, MirrorsAreFoundByDnsElseByTheirList)
+{
+    const quint16 down = QUrl(closedServer()).port();
+    const quint16 up = QUrl(standIn->address()).port();
+    QStringList records;
+    for (const QString& record : GetParam().records)
+        records << (record == "up"     ? QString("127.0.0.1:%1").arg(up)
+                    : record == "down" ? QString("127.0.0.1:%1").arg(down)
+                                       : record);
+    DnsStandIn dns("_api._tcp.radio-browser.info", records, GetParam().answer);
+    if (dns.address().isNull())
+        GTEST_SKIP() << dns.unavailable().toStdString();
     DirectoryClient automatic;
-    // The stand-in lists a mirror that is down first, then itself; this order keeps it so.
-    automatic.setMirrorSource(standIn->address(), [](QStringList servers) { return servers; });
+    QStringList ordered;
+    automatic.setMirrorSource({.nameserver = dns.address(), .listServer = standIn->address()},
+                              [&ordered, down](QStringList servers) {
+                                  // The one that is down first.
+                                  std::ranges::stable_partition(servers, [down](const QString& s) {
+                                      return QUrl(s).port() == down;
+                                  });
+                                  ordered << servers;
+                                  return servers;
+                              });
+    const qsizetype before = standIn->requests().size();
     QSignalSpy finished(&automatic, &DirectoryClient::searchFinished);
     automatic.search({"tone", {}, {}, 0});
-    ASSERT_TRUE(finished.wait(20000));
-    EXPECT_EQ(finished[0][0].value<Outcome>(), Outcome::Found);
-    EXPECT_EQ(standIn->requests().last().toObject().value("path").toString().section('?', 0, 0),
-              "/json/stations/search");
+    ASSERT_TRUE(finished.wait(30000));
+    EXPECT_EQ(finished[0][0].value<Outcome>(), GetParam().outcome);
+    EXPECT_EQ(pathsAfter(*standIn, before), GetParam().asked);
+    // The resolver asks again after a server failure.
+    QStringList asked = dns.asked();
+    asked.removeDuplicates();
+    EXPECT_EQ(asked, QStringList{"_api._tcp.radio-browser.info"});
+    EXPECT_EQ(ordered.size(), GetParam().outcome == Outcome::Found ? 2 : 1)
+        << ordered.join(' ').toStdString();
 }
+
+const QStringList Listed = {"/json/servers", "/json/stations/search"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MirrorLookup,
+    testing::Values(
+        LookupCase{"records", "srv", {"up", "down"}, Outcome::Found, {"/json/stations/search"}},
+        // Found by DNS, the mirrors are not listed as well.
+        LookupCase{"records_all_down", "srv", {"down"}, Outcome::Unreachable, {}},
+        LookupCase{"no_records", "srv", {}, Outcome::Found, Listed},
+        LookupCase{
+            "targets_not_host_names", "srv", {"a_b:80", "-a.test:80"}, Outcome::Found, Listed},
+        LookupCase{"no_such_name", "nxdomain", {}, Outcome::Found, Listed},
+        LookupCase{"server_failure", "servfail", {}, Outcome::Found, Listed}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DirectoryClientTest, AGivenServerIsUsedAloneAndNothingElseIsAsked)
 {
+    DnsStandIn dns("_api._tcp.radio-browser.info",
+                   {QString("127.0.0.1:%1").arg(QUrl(standIn->address()).port())}, "srv");
     const qsizetype before = standIn->requests().size();
     DirectoryClient given;
-    given.setMirrorSource(standIn->address(), DirectoryClient::randomOrder());
+    given.setMirrorSource({.nameserver = dns.address(), .listServer = standIn->address()},
+                          DirectoryClient::randomOrder());
     given.setServer(closedServer());
     QSignalSpy finished(&given, &DirectoryClient::searchFinished);
     given.search({"tone", {}, {}, 0});
     ASSERT_TRUE(finished.wait(20000));
     EXPECT_EQ(finished[0][0].value<Outcome>(), Outcome::Unreachable);
     EXPECT_EQ(standIn->requests().size(), before);
+    EXPECT_EQ(dns.asked(), QStringList{});
 }
 
-TEST_F(DirectoryClientTest, APlayOrAnAddIsCountedAsAClick)
+TEST_F(DirectoryClientTest, AClickIsToldToTheServerThatAnswered)
 {
     const auto [outcome, stations] = search({"tone", {}, {}, 0});
     ASSERT_FALSE(stations.isEmpty());
@@ -282,31 +371,46 @@ TEST(DirectoryServerList, OnlyHostNamesBecomeMirrors)
     EXPECT_EQ(parseServerList(R"({"name": "d.test"})", "https"), std::nullopt);
 }
 
-TEST(StationFromDirectory, NamedAsAFileCanBeWithTheLowestBitrateOfItsNameAsLowQuality)
+// The low quality is the lowest bitrate listed under the station's name; the listed addresses
+// are tried when the resolved ones fail, and a file keeps the listed one as its low quality
+// where it has no lower bitrate.
+TEST(StationFromDirectory, ResolvedAndListedAddressesForPlayAndForTheFile)
 {
-    const auto entry = [](const char* name, std::optional<int> bitrate, const char* url) {
+    const auto entry = [](const char* name, std::optional<int> bitrate, const char* url,
+                          const char* listedUrl) {
         DirectoryStation station;
         station.name = name;
         station.bitrate = bitrate;
-        station.url = url;
+        station.url = QString("http://s/") + url;
+        station.listedUrl = *listedUrl ? QString("http://s/") + listedUrl : QString();
         return station;
     };
     const QList<DirectoryStation> listed = {
-        entry("AC/DC Radio\\1", 128, "http://s/128"), entry("ac/dc radio\\1", 64, "http://s/64"),
-        entry("AC/DC Radio\\1", 32, "http://s/32"), entry("AC/DC Radio\\1", {}, "http://s/none"),
-        entry("Other", 8, "http://s/other")};
+        entry("AC/DC Radio\\1", 128, "128", "128.pls"), entry("ac/dc radio\\1", 64, "64", "64.pls"),
+        entry("AC/DC Radio\\1", 32, "32", ""), entry("AC/DC Radio\\1", {}, "none", "none.m3u8"),
+        entry("Other", 8, "other", "")};
+    // Each as "<low> <high>", without "http://s/".
+    const auto pair = [](const Station& station) {
+        return QString(station.lowUrl + " " + station.highUrl).remove("http://s/");
+    };
     struct Case
     {
         int row;
-        const char* low;
+        const char* resolved;
+        const char* listed;
+        const char* file;
     };
-    for (const Case c : {Case{0, "http://s/32"}, Case{2, "http://s/32"}, Case{3, "http://s/none"},
-                         Case{4, "http://s/other"}}) {
-        const Station station = stationFromDirectory(listed[c.row], listed);
-        EXPECT_EQ(station.lowUrl, c.low) << c.row;
-        EXPECT_EQ(station.highUrl, listed[c.row].url) << c.row;
+    for (const Case c : {Case{0, "32 128", "32 128.pls", "32 128"},
+                         Case{1, "32 64", "32 64.pls", "32 64"}, Case{2, "32 32", "32 32", "32 32"},
+                         Case{3, "none none", "none.m3u8 none.m3u8", "none.m3u8 none"},
+                         Case{4, "other other", "other other", "other other"}}) {
+        const DirectoryTune tune = tuneFromDirectory(listed[c.row], listed);
+        EXPECT_EQ(pair(tune.resolved), c.resolved) << c.row;
+        EXPECT_EQ(pair(tune.listed), c.listed) << c.row;
+        EXPECT_EQ(pair(stationFromDirectory(listed[c.row], listed)), c.file) << c.row;
     }
     EXPECT_EQ(stationFromDirectory(listed[0], listed).name, "AC-DC Radio-1");
+    EXPECT_EQ(tuneFromDirectory(listed[0], listed).listed.name, "AC-DC Radio-1");
 }
 
 // Names the directory gives in full, up to 200 characters, that take more bytes than a file name.

@@ -61,4 +61,41 @@ QStringList DirectoryStandIn::pathsStartingWith(const QString& prefix) const
     return paths;
 }
 
+DnsStandIn::DnsStandIn(const QString& name, const QStringList& records, const QString& answer)
+{
+    QStringList arguments{QStringLiteral(WAVELARK_SOURCE_DIR "/tests/tools/dns_server.py"),
+                          QStringLiteral("--name"), name, QStringLiteral("--answer"), answer};
+    for (const QString& record : records)
+        arguments << QStringLiteral("--record=") + record;
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral(WAVELARK_PYTHON), arguments);
+    // The server prints its address once it listens.
+    while (!m_process.canReadLine()) {
+        if (!m_process.waitForReadyRead(30000))
+            throw std::runtime_error("the DNS stand-in did not start");
+    }
+    const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+    if (line.startsWith(QStringLiteral("unavailable")))
+        m_unavailable = line;
+    else
+        m_address = QHostAddress(line);
+}
+
+DnsStandIn::~DnsStandIn()
+{
+    m_process.kill();
+    m_process.waitForFinished();
+}
+
+QStringList DnsStandIn::asked()
+{
+    m_process.waitForReadyRead(200);
+    while (m_process.canReadLine()) {
+        const QString line = QString::fromUtf8(m_process.readLine()).trimmed();
+        if (line.startsWith(QStringLiteral("asked ")))
+            m_asked << line.mid(6);
+    }
+    return m_asked;
+}
+
 } // namespace wavelark::test

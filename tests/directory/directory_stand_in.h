@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QProcess>
 #include <QString>
@@ -29,6 +30,31 @@ private:
     QProcess m_process;
     QString m_scheme = QStringLiteral("http");
     quint16 m_port = 0;
+};
+
+// A DNS server (tests/tools/dns_server.py) on port 53 of a loopback address, answering SRV
+// queries for one name; stopped with the object. Qt before 6.6 asks a given server on port 53
+// only, which takes the right to bind it (root has it); without it the stand-in is unavailable.
+class DnsStandIn
+{
+public:
+    // `answer`: "srv" with the records ("<target>:<port>"), "nxdomain" or "servfail".
+    DnsStandIn(const QString& name, const QStringList& records, const QString& answer);
+    ~DnsStandIn();
+    DnsStandIn(const DnsStandIn&) = delete;
+    DnsStandIn& operator=(const DnsStandIn&) = delete;
+
+    // Null when it could not listen; unavailable() says why.
+    QHostAddress address() const { return m_address; }
+    QString unavailable() const { return m_unavailable; }
+    // The names asked so far.
+    QStringList asked();
+
+private:
+    QProcess m_process;
+    QHostAddress m_address;
+    QString m_unavailable;
+    QStringList m_asked;
 };
 
 } // namespace wavelark::test

@@ -79,6 +79,19 @@ protected:
     }
     void selectRow(int row) { results().selectRow(row); }
 
+    // The clicks the directory's stand-in was told of for the station with this UUID.
+    static qsizetype clicksOn(const char* uuid)
+    {
+        return standIn->pathsStartingWith(QString("/json/url/") + uuid).size();
+    }
+    // Waits for the number of clicks on the station to reach `count`; a bounded wait that a click
+    // that is not to come passes as well.
+    static bool clicksReach(const char* uuid, qsizetype count)
+    {
+        return QTest::qWaitFor([uuid, count] { return clicksOn(uuid) >= count; }, 3000) &&
+               clicksOn(uuid) == count;
+    }
+
     static inline DirectoryStandIn* standIn = nullptr;
     TempFolder folder;
     TempFolder config;
@@ -168,21 +181,23 @@ TEST_F(FindStationsTest, NamesAreShownAsTheTextTheyAre)
     EXPECT_EQ(cell(1, 0), "Two Lines Evil");
 }
 
-TEST_F(FindStationsTest, PlayTunesTheRadioAndCountsAClick)
+const char* const ToneRadio = "00000000-0000-0000-0000-000000002329";
+
+TEST_F(FindStationsTest, PlayTunesTheRadioAndCountsAClickOnceItPlays)
 {
     search("tone");
     ASSERT_EQ(results().rowCount(), 2);
+    const qsizetype clicks = clicksOn(ToneRadio);
     selectRow(0);
     click("Play");
     EXPECT_EQ(radio.state().StationName, "Tone Radio");
     EXPECT_EQ(player.calls(), (QStringList{"setUrl http://stream.test/tone.mp3", "play"}));
     EXPECT_EQ(radio.selectedRow(), -1);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [] {
-            return !standIn->pathsStartingWith("/json/url/00000000-0000-0000-0000-000000002329")
-                        .isEmpty();
-        },
-        10000));
+    // Not on the press, nor while it connects.
+    player.setState(PlayerState::Buffering);
+    EXPECT_FALSE(clicksReach(ToneRadio, clicks + 1));
+    player.setState(PlayerState::Playing);
+    EXPECT_TRUE(clicksReach(ToneRadio, clicks + 1));
 
     // A double click plays too; the low quality is the same station at its lower bitrate.
     SettingsAccess access(settings);
@@ -194,6 +209,42 @@ TEST_F(FindStationsTest, PlayTunesTheRadioAndCountsAClick)
     QTest::mouseClick(results().viewport(), Qt::LeftButton, {}, row0.center());
     QTest::mouseDClick(results().viewport(), Qt::LeftButton, {}, row0.center());
     EXPECT_EQ(player.url(), "http://stream.test/tone.ogg");
+}
+
+// The directory resolves no HLS address, and a resolved one may have moved.
+TEST_F(FindStationsTest, PlayFallsBackToTheListedAddressAndCountsNothingThatFails)
+{
+    const char* const resolvedMissing = "00000000-0000-0000-0000-000000000001";
+    const char* const bothMissing = "00000000-0000-0000-0000-000000000003";
+    search("fallback");
+    ASSERT_EQ(results().rowCount(), 4);
+    const qsizetype clicks = clicksOn(resolvedMissing);
+    selectRow(0);
+    click("Play");
+    EXPECT_EQ(player.url(), "http://stream.test/missing.mp3");
+    player.setState(PlayerState::Failed);
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return player.url() == "http://stream.test/tone.mp3"; }, 5000));
+    EXPECT_EQ(radio.state().StationName, "Resolved Missing");
+    player.setState(PlayerState::Playing);
+    EXPECT_TRUE(clicksReach(resolvedMissing, clicks + 1));
+
+    // An empty resolved address: the listed one at once.
+    selectRow(1);
+    click("Play");
+    EXPECT_EQ(player.url(), "http://stream.test/tone.mp3");
+
+    // Both fail: no click.
+    selectRow(2);
+    click("Play");
+    player.setState(PlayerState::Failed);
+    EXPECT_TRUE(
+        QTest::qWaitFor([this] { return player.url() == "http://stream.test/missing.mp3"; }, 5000));
+    player.setState(PlayerState::Failed);
+    QTest::qWait(100);
+    EXPECT_EQ(player.url(), "http://stream.test/missing.mp3");
+    EXPECT_TRUE(clicksReach(bothMissing, 0));
+    EXPECT_EQ(boxes.errors, QStringList{});
 }
 
 TEST_F(FindStationsTest, EnterOnAResultPlaysIt)
@@ -210,6 +261,7 @@ TEST_F(FindStationsTest, AddWritesAStationFileThatTheListShows)
 {
     QSignalSpy listUpdate(&dialog, &FindStationsDialog::listUpdateRequested);
     search("tone");
+    const qsizetype clicks = clicksOn(ToneRadio);
     selectRow(0);
     click("Add");
     EXPECT_EQ(
@@ -220,6 +272,16 @@ TEST_F(FindStationsTest, AddWritesAStationFileThatTheListShows)
     EXPECT_EQ(radio.stationNames(), QStringList{"Tone Radio"});
     EXPECT_EQ(questions, QStringList{});
     EXPECT_EQ(message(), "\"Tone Radio\" is now in the station list");
+    // Nothing played.
+    EXPECT_TRUE(clicksReach(ToneRadio, clicks));
+
+    // Listed at no lower bitrate, a station keeps the listed address as its low quality.
+    search("fallback");
+    selectRow(0);
+    click("Add");
+    EXPECT_EQ(folder.read("Resolved Missing.station"),
+              stationBytes("Resolved Missing", "http://stream.test/tone.mp3",
+                           "http://stream.test/missing.mp3"));
 }
 
 TEST_F(FindStationsTest, AnotherStationsFileIsReplacedOnlyWhenTheUserSaysSo)

@@ -25,6 +25,8 @@ Usage: directory_server.py [--stream <address>]   (the catalogue's streams are <
       chunked      the search for "tone" in chunks
       unsized      the search for "tone" without a length, ended by closing the connection
       long         one station with a name of 200 characters
+      fallback     stations whose resolved address (url_resolved) is missing (a 404), empty,
+                   missing as well as the listed one (url), or good where the listed one is a file
   /json/url/<uuid>        counts a click
   /requests               what was asked so far: [{"path": ..., "agent": ...}], itself left out
   /icons/<n>.png          a PNG of n x n pixels; /icons/claims-huge.png a PNG header that claims
@@ -138,6 +140,12 @@ class Directory:
             return [station(1, '<b>Bold</b> &amp; <img src="/dev/zero">', good,
                             tags="<i>jazz</i>,<a href='x'>rock</a>"),
                     station(2, "Two\r\nLines\u202eEvil\u0000", good)]
+        if name == "fallback":
+            missing = self.stream + "/missing.mp3"
+            return [station(1, "Resolved Missing", good, url_resolved=missing),
+                    station(2, "Unresolved", good, url_resolved=""),
+                    station(3, "Both Missing", missing, url_resolved=self.stream + "/gone.mp3"),
+                    station(4, "Listed Local", "file:///etc/passwd", url_resolved=good)]
         if name == "long":
             return [station(1, LONG_NAME, good)]
         if name == "local":
