@@ -129,7 +129,8 @@ void HistoryDialog::showTitles(const QList<HistoryEntry>& entries)
     if (entries.size() >= ShownTitles)
         ui->Message->setText(tr("The newest %1 titles found are shown").arg(ShownTitles));
     else
-        ui->Message->setText(tr("%n title(s)", nullptr, int(entries.size())));
+        ui->Message->setText(entries.size() == 1 ? tr("1 title")
+                                                 : tr("%1 titles").arg(entries.size()));
 }
 
 QList<int> HistoryDialog::selectedRows() const

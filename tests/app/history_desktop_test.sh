@@ -65,6 +65,7 @@ inside_display() {
 
   # Nothing tunes at the start now: what the dialog shows is what the first run kept.
   printf '[General]\nVolume=100\n' > "$conf"
+  rm -f "$program/CurrentPlaying.log"
   start_program "$program" "$work"
   local pid=$program_pid window=$main_window icon="" dialog=""
   wait_for "the main window was not shown" viewable "$window"
@@ -77,23 +78,34 @@ inside_display() {
   xdotool windowfocus --sync "$dialog"
   sleep 0.5
   xdotool type --delay 20 "second ti"
-  sleep 1
-  # Into the titles, onto the first row, and Play.
-  xdotool key Tab Down Up alt+p
+  # The answers to the searches while typing come first; then into the titles, onto the first
+  # row (the current one once the titles hold the focus), and Play.
+  sleep 2
+  xdotool key Tab space alt+p
+  local tuned=no
+  for _ in $(seq 50); do
+    grep -q $'^RadiostationName=Titles On Air\r$' "$program/CurrentPlaying.log" 2>/dev/null &&
+      tuned=yes && break
+    sleep 0.1
+  done
+  [ "$tuned" = yes ] || fail "Play in the history did not tune the row's station"
   local playing=0
   for _ in $(seq 8); do
     playing=$(loudness "$sink" 1)
     louder_than "$playing" 0.05 && break
   done
-  louder_than "$playing" 0.05 || fail "Play in the history is not heard (RMS $playing)"
-  grep -q $'^RadiostationName=Titles On Air\r$' "$program/CurrentPlaying.log" ||
-    fail "the log does not name the station played from the history"
+  louder_than "$playing" 0.05 || fail "the station played from the history is not heard (RMS $playing)"
   xdotool key Escape
   wait_for "Escape did not close the History dialog" test -z "$(history_window)"
 
   # "History": 129 x 33 at 488, 320.
   xdotool mousemove --window "$window" 552 336 click 1
-  wait_for "the main window's History opened no dialog" test -n "$(history_window)"
+  wait_for "the main window's History opened no dialog" \
+    eval 'dialog=$(history_window); [ -n "$dialog" ]'
+  # The dialog opens over the window's buttons.
+  xdotool windowfocus --sync "$dialog"
+  xdotool key Escape
+  wait_for "Escape did not close the History dialog" test -z "$(history_window)"
   exit_program "$window" "$pid"
 }
 
