@@ -4,9 +4,12 @@
 #include "app/uabout.h"
 #include "app/uwavelark.h"
 #include "directory/find_stations_dialog.h"
+#include "history/history_dialog.h"
 #include "messenger/umsninfo.h"
 #include "mpris/mpris_service.h"
 #include "notifications/title_notifier.h"
+#include "platform/error.h"
+#include "platform/handler_guard.h"
 #include "radio/radio_core.h"
 #include "settings/uoptions.h"
 #include "stations/unewedit.h"
@@ -29,6 +32,11 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     // Titles come once the message loop runs, when the window is there.
     m_titleNotifier = std::make_unique<TitleNotifier>(
         *m_radio, context.settings, [this] { return m_form1 && m_form1->isActiveWindow(); });
+    m_history = std::make_unique<TitleHistory>(*m_radio, context.historyFile);
+    // Its messages come once the message loop runs, and go to the error box as any failure.
+    QObject::connect(m_history.get(), &TitleHistory::problem, [](const QString& message) {
+        runGuarded([&message] { throw Error(message); });
+    });
     if (messenger)
         messenger->follow(*m_radio);
     m_form1 = std::make_unique<TForm1>(*m_radio, *m_tray);
@@ -41,6 +49,8 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     m_findStations =
         std::make_unique<FindStationsDialog>(*m_radio, context.settings, m_form1.get());
     m_form1->setFindStations(m_findStations.get());
+    m_historyDialog = std::make_unique<HistoryDialog>(*m_history, *m_radio, m_form1.get());
+    m_form1->setHistory(m_historyDialog.get());
     // The end of the session runs the same shutdown as Exit, whatever window is open.
     const auto endProgram = [this] { m_form1->endProgram(); };
     QObject::connect(&m_sessionEnd, &SessionEnd::requested, m_form1.get(), endProgram);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "history/title_history.h"
 #include "platform/autostart.h"
 #include "platform/session_end.h"
 #include "platform/settings_store.h"
@@ -10,6 +11,7 @@
 namespace wavelark {
 
 class FindStationsDialog;
+class HistoryDialog;
 class MediaPlayer;
 class MessengerNotifier;
 class MprisService;
@@ -28,10 +30,12 @@ struct ProgramContext
     QString executablePath; // full file name of the executable
     SettingsLocation settings;
     AutostartLocation autostart = AutostartLocation::standard();
+    QString historyFile = TitleHistory::standardFile();
 };
 
 // The program put together: the radio core, then the features that follow it (the tray, the
-// desktop's media controls, the title notifications, the messenger), then the main window, whose
+// desktop's media controls, the title notifications, the title history, the messenger), then the
+// main window, whose
 // creation runs the start-up, and its dialogs. Every feature listens before the start-up, so none
 // has to catch up with it. They live until the program ends, in the reverse order; their end gives
 // up the program's names on the session bus and hands the signals that end a session back to their
@@ -54,12 +58,14 @@ private:
     std::unique_ptr<TrayPresence> m_tray;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<TitleNotifier> m_titleNotifier;
+    std::unique_ptr<TitleHistory> m_history;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TNewEdit> m_newEdit;
     std::unique_ptr<TAbout> m_about;
     std::unique_ptr<TOptions> m_options;
     std::unique_ptr<TUpdateForm> m_updateForm;
     std::unique_ptr<FindStationsDialog> m_findStations;
+    std::unique_ptr<HistoryDialog> m_historyDialog;
 };
 
 } // namespace wavelark

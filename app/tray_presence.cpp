@@ -64,6 +64,8 @@ void TrayPresence::createMenu()
                 [this, preset] { m_radio.applyVolumePreset(preset); });
     addItem(*PopupMenu1, QStringLiteral("FindStations"), QStringLiteral("&Find Stations"),
             [this] { emit findStationsRequested(); });
+    addItem(*PopupMenu1, QStringLiteral("History"), tr("&History"),
+            [this] { emit historyRequested(); });
     m_notifyItem = PopupMenu1->addAction(QStringLiteral("&Notify on New Titles"));
     m_notifyItem->setObjectName(QStringLiteral("NotifyNewTitles"));
     m_notifyItem->setCheckable(true);

@@ -48,6 +48,8 @@ signals:
     void traysChanged();
     // The menu's "Find Stations".
     void findStationsRequested();
+    // The menu's "History".
+    void historyRequested();
 
 private:
     void createMenu();

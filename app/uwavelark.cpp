@@ -4,6 +4,7 @@
 #include "app/tray_presence.h"
 #include "app/uabout.h"
 #include "directory/find_stations_dialog.h"
+#include "history/history_dialog.h"
 #include "platform/handler_guard.h"
 #include "platform/ui/form_input.h"
 #include "platform/ui/message_boxes.h"
@@ -102,6 +103,7 @@ void TForm1::connectControls()
     connectClick(*ui->Button12, *this, &TForm1::Button12Click);
     connectClick(*ui->Button9, m_radio, &RadioCore::Button9Click);
     connectClick(*ui->FindStations, *this, &TForm1::FindStationsClick);
+    connectClick(*ui->History, *this, &TForm1::HistoryClick);
     connect(ui->Vol, &QScrollBar::valueChanged, this, guarded([this] { VolChange(); }));
 }
 
@@ -118,6 +120,7 @@ void TForm1::followRadio()
     connect(&m_tray, &TrayPresence::exitRequested, this, &TForm1::endProgram);
     connect(&m_tray, &TrayPresence::findStationsRequested, this,
             guarded([this] { FindStationsClick(); }));
+    connect(&m_tray, &TrayPresence::historyRequested, this, guarded([this] { HistoryClick(); }));
     connect(&m_tray, &TrayPresence::traysChanged, this, guarded([this] { followTrays(); }));
 }
 
@@ -299,6 +302,12 @@ void TForm1::FindStationsClick()
 {
     if (m_findStations)
         m_findStations->showFindStations();
+}
+
+void TForm1::HistoryClick()
+{
+    if (m_history)
+        m_history->showHistory();
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

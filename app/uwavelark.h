@@ -14,6 +14,7 @@ class TForm1;
 namespace wavelark {
 
 class FindStationsDialog;
+class HistoryDialog;
 class RadioCore;
 class StationList;
 class TAbout;
@@ -41,6 +42,8 @@ public:
                     TUpdateForm* update);
     // The station directory's dialog, which the button "Find Stations" and the tray open.
     void setFindStations(FindStationsDialog* findStations);
+    // The title history's dialog, which the button "History" and the tray open.
+    void setHistory(HistoryDialog* history) { m_history = history; }
 
     RadioCore& radio() const { return m_radio; }
     TrayPresence& tray() const { return m_tray; }
@@ -80,6 +83,7 @@ private:
     void Button8Click();
     void Button12Click();
     void FindStationsClick();
+    void HistoryClick();
     void VolChange();
     void ListUpdateTimer();
     void MinimizeTimer();
@@ -103,6 +107,7 @@ private:
     TOptions* m_options = nullptr;
     TUpdateForm* m_update = nullptr;
     FindStationsDialog* m_findStations = nullptr;
+    HistoryDialog* m_history = nullptr;
 };
 
 } // namespace wavelark

@@ -3,7 +3,7 @@
 # Usage: scripts/install-deps.sh [run|test]
 set -euo pipefail
 mode=${1:-test}
-build_pkgs=(cmake g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6
+build_pkgs=(cmake g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6 libqt6sql6-sqlite
   libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev libcurl4-openssl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad
   gstreamer1.0-pulseaudio gstreamer1.0-libav fonts-liberation2 xvfb xauth libxcb1-dev)

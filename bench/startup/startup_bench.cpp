@@ -7,6 +7,7 @@
 #include "playback/player_factory.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -44,9 +45,12 @@ int main(int argc, char** argv)
     }
     QApplication application(argc, argv);
     const std::unique_ptr<wavelark::MediaPlayer> player = wavelark::makeMediaPlayer();
+    const QString settingsFile = QString::fromLocal8Bit(argv[2]);
+    // The title history beside the settings, out of the user's own.
     const wavelark::ProgramContext context{
-        QString::fromLocal8Bit(argv[1]),
-        wavelark::SettingsLocation{QString::fromLocal8Bit(argv[2])}};
+        QString::fromLocal8Bit(argv[1]), wavelark::SettingsLocation{settingsFile},
+        wavelark::AutostartLocation::standard(),
+        QFileInfo(settingsFile).absolutePath() + QStringLiteral("/history.sqlite")};
     wavelark::Program program(context, *player);
     FirstPaint firstPaint;
     program.mainWindow().installEventFilter(&firstPaint);

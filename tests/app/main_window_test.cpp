@@ -1,6 +1,7 @@
 #include "app/program.h"
 #include "app/tray_presence.h"
 #include "directory/find_stations_dialog.h"
+#include "history/history_dialog.h"
 #include "platform/handler_guard.h"
 #include "stations/unewedit.h"
 #include "tests/app/main_window_fixture.h"
@@ -425,7 +426,8 @@ TEST_F(MainWindowTest, MainListFollowsTheChannelManagerAfterOkOnly)
     addStation("Jazz.station", "Jazz");
     Program program(ProgramContext{programFolder.filePath("wavelark"), settings,
                                    AutostartLocation{configFolder.filePath(
-                                       "autostart/quillmoor-wavelark.desktop")}},
+                                       "autostart/quillmoor-wavelark.desktop")},
+                                   configFolder.filePath("history.sqlite")},
                     player);
     window.reset();
     TNewEdit* channelManager = program.mainWindow().findChild<TNewEdit*>();
@@ -446,7 +448,8 @@ TEST_F(MainWindowTest, FindStationsOpensFromTheWindowAndTheTrayAndItsAddsShowAtO
 {
     Program program(ProgramContext{programFolder.filePath("wavelark"), settings,
                                    AutostartLocation{configFolder.filePath(
-                                       "autostart/quillmoor-wavelark.desktop")}},
+                                       "autostart/quillmoor-wavelark.desktop")},
+                                   configFolder.filePath("history.sqlite")},
                     player);
     window.reset();
     TForm1& form = program.mainWindow();
@@ -464,6 +467,27 @@ TEST_F(MainWindowTest, FindStationsOpensFromTheWindowAndTheTrayAndItsAddsShowAtO
     emit findStations->listUpdateRequested();
     const QListView& list = *form.findChild<QListView*>("Radiostations");
     EXPECT_TRUE(QTest::qWaitFor([&list] { return rows(list) == QStringList{"Found"}; }, 5000));
+}
+
+TEST_F(MainWindowTest, HistoryOpensFromTheWindowAndTheTrayWithoutHoldingOffTheWindow)
+{
+    Program program(ProgramContext{programFolder.filePath("wavelark"), settings,
+                                   AutostartLocation{configFolder.filePath(
+                                       "autostart/quillmoor-wavelark.desktop")},
+                                   configFolder.filePath("history.sqlite")},
+                    player);
+    window.reset();
+    TForm1& form = program.mainWindow();
+    auto* history = form.findChild<HistoryDialog*>();
+    ASSERT_NE(history, nullptr);
+
+    QTest::mouseClick(form.findChild<QPushButton*>("History"), Qt::LeftButton);
+    EXPECT_TRUE(history->isVisible());
+    EXPECT_FALSE(history->isModal());
+    EXPECT_EQ(history->windowTitle(), "History");
+    history->close();
+    form.tray().menu().findChild<QAction*>("History")->trigger();
+    EXPECT_TRUE(history->isVisible());
 }
 
 TEST_F(MainWindowTest, BadStationFilesAndGarbageSettingsStillStart)
@@ -510,6 +534,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheUserExpectsThem)
         {"Button7", {16, 216, 129, 33}, "About"},
         {"Button8", {16, 264, 129, 33}, "Exit"},
         {"FindStations", {16, 312, 129, 33}, "Find Stations"},
+        {"History", {488, 320, 129, 33}, "History"},
         {"Button9", {16, 396, 129, 33}, "Stop"},
         {"Radiostations", {160, 72, 457, 225}, nullptr},
         {"Vol", {416, 411, 200, 17}, nullptr},
@@ -532,13 +557,14 @@ TEST_F(MainWindowTest, ControlsSitWhereTheUserExpectsThem)
 
     QStringList focusOrder;
     QWidget* widget = form.findChild<QWidget*>("Button5");
-    for (int i = 0; i < 9; ++i, widget = widget->nextInFocusChain()) {
+    for (int i = 0; i < 10; ++i, widget = widget->nextInFocusChain()) {
         while (widget->focusPolicy() == Qt::NoFocus)
             widget = widget->nextInFocusChain();
         focusOrder << widget->objectName();
     }
-    EXPECT_EQ(focusOrder, (QStringList{"Button5", "Button6", "Button12", "Button7", "Button8",
-                                       "FindStations", "Button9", "Radiostations", "Vol"}));
+    EXPECT_EQ(focusOrder,
+              (QStringList{"Button5", "Button6", "Button12", "Button7", "Button8", "FindStations",
+                           "Button9", "Radiostations", "Vol", "History"}));
 }
 
 TEST_F(MainWindowTest, StoredValueThatIsNotTextShowsItsErrorAndStartUpGoesOn)

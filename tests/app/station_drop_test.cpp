@@ -31,8 +31,9 @@ class StationDropTest : public MainWindowTest
 protected:
     StationDropTest()
         : program(ProgramContext{programFolder.filePath("wavelark"), settings,
-                                 AutostartLocation{configFolder.filePath(
-                                     "autostart/quillmoor-wavelark.desktop")}},
+                                 AutostartLocation{
+                                     configFolder.filePath("autostart/quillmoor-wavelark.desktop")},
+                                 configFolder.filePath("history.sqlite")},
                   player)
     {
         program.mainWindow().show();
