@@ -24,8 +24,7 @@ class AlarmDialog final : public QDialog
     Q_OBJECT
 
 public:
-    AlarmDialog(SettingsLocation settings, AutostartLocation autostart,
-                QWidget* parent = nullptr);
+    AlarmDialog(SettingsLocation settings, AutostartLocation autostart, QWidget* parent = nullptr);
     ~AlarmDialog() override;
 
     // Fills the form from the settings, with the stations of the list to choose from, and shows

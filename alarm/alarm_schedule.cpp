@@ -68,8 +68,8 @@ AlarmCheck checkAlarm(const AlarmSettings& alarm, const std::optional<QDateTime>
     AlarmCheck check;
     if (expected && isArmed(alarm) && now >= *expected) {
         const qint64 lateMs = expected->msecsTo(now);
-        check.sound = lateMs <= std::chrono::milliseconds(LateAlarmLimit).count() &&
-                      expected != lastSounded;
+        check.sound =
+            lateMs <= std::chrono::milliseconds(LateAlarmLimit).count() && expected != lastSounded;
     }
     check.next = nextAlarmMoment(alarm, now);
     // The clock set back over a moment that sounded brings that moment back: it sounds once.

@@ -12,10 +12,10 @@ namespace wavelark {
 // The alarm as the user set it.
 struct AlarmSettings
 {
-    QTime time;                  // of day, to the minute; invalid when none is stored
-    std::array<bool, 8> days{};  // by Qt's day of the week, Monday = 1 … Sunday = 7; 0 unused
-    QString station;             // a station's name in the list
-    int volume = 50;             // 0..100, what the sound rises to
+    QTime time;                 // of day, to the minute; invalid when none is stored
+    std::array<bool, 8> days{}; // by Qt's day of the week, Monday = 1 … Sunday = 7; 0 unused
+    QString station;            // a station's name in the list
+    int volume = 50;            // 0..100, what the sound rises to
     bool enabled = false;
 
     bool operator==(const AlarmSettings&) const = default;

@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "alarm/alarm_clock.h"
+#include "alarm/alarm_dialog.h"
 #include "app/tray_presence.h"
 #include "app/uabout.h"
 #include "app/uwavelark.h"
@@ -7,6 +9,7 @@
 #include "messenger/umsninfo.h"
 #include "mpris/mpris_service.h"
 #include "notifications/title_notifier.h"
+#include "platform/handler_guard.h"
 #include "radio/radio_core.h"
 #include "settings/uoptions.h"
 #include "stations/unewedit.h"
@@ -29,6 +32,10 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     // Titles come once the message loop runs, when the window is there.
     m_titleNotifier = std::make_unique<TitleNotifier>(
         *m_radio, context.settings, [this] { return m_form1 && m_form1->isActiveWindow(); });
+    m_alarm = std::make_unique<AlarmClock>(*m_radio, context.settings);
+    m_tray->showAlarm(m_alarm->armedTime());
+    QObject::connect(m_alarm.get(), &AlarmClock::armedTimeChanged, m_tray.get(),
+                     &TrayPresence::showAlarm);
     if (messenger)
         messenger->follow(*m_radio);
     m_form1 = std::make_unique<TForm1>(*m_radio, *m_tray);
@@ -41,6 +48,7 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     m_findStations =
         std::make_unique<FindStationsDialog>(*m_radio, context.settings, m_form1.get());
     m_form1->setFindStations(m_findStations.get());
+    createAlarmDialog(context);
     // The end of the session runs the same shutdown as Exit, whatever window is open.
     const auto endProgram = [this] { m_form1->endProgram(); };
     QObject::connect(&m_sessionEnd, &SessionEnd::requested, m_form1.get(), endProgram);
@@ -48,6 +56,16 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
 }
 
 Program::~Program() = default;
+
+void Program::createAlarmDialog(const ProgramContext& context)
+{
+    m_alarmDialog =
+        std::make_unique<AlarmDialog>(context.settings, context.autostart, m_form1.get());
+    QObject::connect(m_tray.get(), &TrayPresence::alarmRequested, m_alarmDialog.get(),
+                     guarded([this] { m_alarmDialog->showAlarm(m_radio->stationNames()); }));
+    QObject::connect(m_alarmDialog.get(), &AlarmDialog::alarmStored, m_alarm.get(),
+                     guarded([this] { m_alarm->reload(); }));
+}
 
 void Program::show()
 {

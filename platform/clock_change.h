@@ -6,9 +6,9 @@ class QSocketNotifier;
 
 namespace wavelark {
 
-// Tells when the wall clock jumps: set by hand or by time synchronisation, and (on kernels that
-// count a resume as a jump, as Linux does since 4.x) after a suspend. A change of time zone is no
-// jump of the clock and is not told; whoever needs it looks at the clock from time to time too.
+// Tells when the wall clock jumps: set by hand or by time synchronisation, and after a suspend
+// where the kernel counts the resume as a jump. A change of time zone is no jump of the clock and
+// is not told; whoever needs it looks at the clock from time to time too.
 // Where the kernel offers no such timer, nothing is ever told.
 class ClockChange final : public QObject
 {

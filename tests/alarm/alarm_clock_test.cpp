@@ -118,6 +118,11 @@ struct ToneCase
     std::function<void(FakePlayer&, AlarmClockTest&)> fault;
 };
 
+void PrintTo(const ToneCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class AlarmToneTest : public AlarmClockTest, public testing::WithParamInterface<ToneCase>
 {
 };

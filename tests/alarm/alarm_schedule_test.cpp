@@ -43,6 +43,11 @@ struct CheckCase
     bool enabled = true;
 };
 
+void PrintTo(const CheckCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class CheckAlarmTest : public testing::TestWithParam<CheckCase>
 {
 };
@@ -60,30 +65,61 @@ TEST_P(CheckAlarmTest, DecidesWhetherToSoundAndWhatComesNext)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CheckAlarmTest,
     testing::Values(
-        CheckCase{"Armed", std::nullopt, at(17, "06:59:00"), std::nullopt,
-                  {false, at(17, "07:00:00")}},
-        CheckCase{"AtTheMoment", at(17, "07:00:00"), at(17, "07:00:00"), std::nullopt,
+        CheckCase{
+            "Armed", std::nullopt, at(17, "06:59:00"), std::nullopt, {false, at(17, "07:00:00")}},
+        CheckCase{"AtTheMoment",
+                  at(17, "07:00:00"),
+                  at(17, "07:00:00"),
+                  std::nullopt,
                   {true, at(18, "07:00:00")}},
-        CheckCase{"FridaySkipsTheWeekend", at(18, "07:00:00"), at(18, "07:00:01"), std::nullopt,
+        CheckCase{"FridaySkipsTheWeekend",
+                  at(18, "07:00:00"),
+                  at(18, "07:00:01"),
+                  std::nullopt,
                   {true, at(21, "07:00:00")}},
-        CheckCase{"ResumeWithinTenMinutes", at(17, "07:00:00"), at(17, "07:09:59"), std::nullopt,
+        CheckCase{"ResumeWithinTenMinutes",
+                  at(17, "07:00:00"),
+                  at(17, "07:09:59"),
+                  std::nullopt,
                   {true, at(18, "07:00:00")}},
-        CheckCase{"ResumeLater", at(17, "07:00:00"), at(17, "07:10:01"), std::nullopt,
+        CheckCase{"ResumeLater",
+                  at(17, "07:00:00"),
+                  at(17, "07:10:01"),
+                  std::nullopt,
                   {false, at(18, "07:00:00")}},
-        CheckCase{"ClockSetAnHourAhead", at(17, "07:00:00"), at(17, "07:50:00"), std::nullopt,
+        CheckCase{"ClockSetAnHourAhead",
+                  at(17, "07:00:00"),
+                  at(17, "07:50:00"),
+                  std::nullopt,
                   {false, at(18, "07:00:00")}},
-        CheckCase{"ClockSetBackBeforeTheMoment", at(18, "07:00:00"), at(17, "06:30:00"),
-                  std::nullopt, {false, at(17, "07:00:00")}},
-        CheckCase{"ClockSetBackOverAMomentThatSounded", at(18, "07:00:00"), at(17, "06:30:00"),
-                  at(17, "07:00:00"), {false, at(18, "07:00:00")}},
-        CheckCase{"SoundedAlready", at(17, "07:00:00"), at(17, "07:01:00"), at(17, "07:00:00"),
+        CheckCase{"ClockSetBackBeforeTheMoment",
+                  at(18, "07:00:00"),
+                  at(17, "06:30:00"),
+                  std::nullopt,
+                  {false, at(17, "07:00:00")}},
+        CheckCase{"ClockSetBackOverAMomentThatSounded",
+                  at(18, "07:00:00"),
+                  at(17, "06:30:00"),
+                  at(17, "07:00:00"),
+                  {false, at(18, "07:00:00")}},
+        CheckCase{"SoundedAlready",
+                  at(17, "07:00:00"),
+                  at(17, "07:01:00"),
+                  at(17, "07:00:00"),
                   {false, at(18, "07:00:00")}},
         // At 06:30 the zone goes from UTC+1 to UTC: seven on the new wall clock is an hour
         // later than the moment waited for.
-        CheckCase{"TimeZoneChanged", at(17, "07:00:00"), at(17, "05:30:00", 0), std::nullopt,
+        CheckCase{"TimeZoneChanged",
+                  at(17, "07:00:00"),
+                  at(17, "05:30:00", 0),
+                  std::nullopt,
                   {false, at(17, "07:00:00", 0)}},
-        CheckCase{"Disabled", at(17, "07:00:00"), at(17, "07:00:00"), std::nullopt,
-                  {false, std::nullopt}, false}),
+        CheckCase{"Disabled",
+                  at(17, "07:00:00"),
+                  at(17, "07:00:00"),
+                  std::nullopt,
+                  {false, std::nullopt},
+                  false}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(AlarmTextTest, TimeAndDaysReadAsStoredAndNothingElse)
