@@ -56,9 +56,8 @@ void initUriHandler(gpointer iface, gpointer)
 
 void initClass(gpointer klass, gpointer)
 {
-    gst_element_class_set_static_metadata(GST_ELEMENT_CLASS(klass), "Wavelark tone",
-                                          "Source/Audio", "A steady tone for the alarm",
-                                          "Wavelark");
+    gst_element_class_set_static_metadata(GST_ELEMENT_CLASS(klass), "Wavelark tone", "Source/Audio",
+                                          "A steady tone for the alarm", "Wavelark");
     static GstStaticPadTemplate src =
         GST_STATIC_PAD_TEMPLATE("src", GST_PAD_SRC, GST_PAD_ALWAYS, GST_STATIC_CAPS_ANY);
     gst_element_class_add_static_pad_template(GST_ELEMENT_CLASS(klass), &src);
@@ -82,9 +81,9 @@ void initInstance(GTypeInstance* instance, gpointer)
 GType toneSourceType()
 {
     static const GType type = [] {
-        const GTypeInfo info{sizeof(ToneSourceClass), nullptr, nullptr, initClass,   nullptr,
-                             nullptr,                 sizeof(ToneSource), 0,      initInstance,
-                             nullptr};
+        const GTypeInfo info{
+            sizeof(ToneSourceClass), nullptr, nullptr,      initClass, nullptr, nullptr,
+            sizeof(ToneSource),      0,       initInstance, nullptr};
         const GType made = g_type_register_static(GST_TYPE_BIN, "WavelarkToneSource", &info,
                                                   static_cast<GTypeFlags>(0));
         const GInterfaceInfo handler{initUriHandler, nullptr, nullptr};
