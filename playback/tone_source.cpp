@@ -65,7 +65,7 @@ void initClass(gpointer klass, gpointer)
 
 // A 660 Hz sine at a third of full scale: heard at once, not shrill; the volume rises over it.
 // Live, as a tone made on the spot is: the engine then plays it without gathering sound first
-// (a source that is not live made it wait for ever for playsink's queue to fill).
+// (not live, no sound reached playsink's queue and the engine waited for ever for it to fill).
 void initInstance(GTypeInstance* instance, gpointer)
 {
     GstElement* tone = gst_element_factory_make("audiotestsrc", nullptr);

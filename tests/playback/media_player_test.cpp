@@ -327,6 +327,9 @@ TEST_F(SoundTest, VolumeHoldsForEveryLaterStream)
 // like any stream, silenced by the volume and ended by a stop.
 TEST_F(SoundTest, ToneAddressPlaysItsOwnToneAtTheVolumeUntilStopped)
 {
+    // As the alarm plays it: after its station's address gave up.
+    m_player.setUrl(QStringLiteral("http://127.0.0.1:1/radio.mp3"));
+    ASSERT_TRUE(waitForStatus(m_player, QStringLiteral("Cannot play: server not reachable")));
     playUntilPlaying(ToneAddress);
     EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
 
