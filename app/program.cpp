@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include "alarm/alarm_clock.h"
+#include "alarm/alarm_dialog.h"
 #include "app/tray_presence.h"
 #include "app/uabout.h"
 #include "app/uwavelark.h"
@@ -37,6 +39,10 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     QObject::connect(m_history.get(), &TitleHistory::problem, [](const QString& message) {
         runGuarded([&message] { throw Error(message); });
     });
+    m_alarm = std::make_unique<AlarmClock>(*m_radio, context.settings);
+    m_tray->showAlarm(m_alarm->armedTime());
+    QObject::connect(m_alarm.get(), &AlarmClock::armedTimeChanged, m_tray.get(),
+                     &TrayPresence::showAlarm);
     if (messenger)
         messenger->follow(*m_radio);
     m_form1 = std::make_unique<TForm1>(*m_radio, *m_tray);
@@ -51,6 +57,7 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     m_form1->setFindStations(m_findStations.get());
     m_historyDialog = std::make_unique<HistoryDialog>(*m_history, *m_radio, m_form1.get());
     m_form1->setHistory(m_historyDialog.get());
+    createAlarmDialog(context);
     // The end of the session runs the same shutdown as Exit, whatever window is open.
     const auto endProgram = [this] { m_form1->endProgram(); };
     QObject::connect(&m_sessionEnd, &SessionEnd::requested, m_form1.get(), endProgram);
@@ -58,6 +65,16 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
 }
 
 Program::~Program() = default;
+
+void Program::createAlarmDialog(const ProgramContext& context)
+{
+    m_alarmDialog =
+        std::make_unique<AlarmDialog>(context.settings, context.autostart, m_form1.get());
+    QObject::connect(m_tray.get(), &TrayPresence::alarmRequested, m_alarmDialog.get(),
+                     guarded([this] { m_alarmDialog->showAlarm(m_radio->stationNames()); }));
+    QObject::connect(m_alarmDialog.get(), &AlarmDialog::alarmStored, m_alarm.get(),
+                     guarded([this] { m_alarm->reload(); }));
+}
 
 void Program::show()
 {

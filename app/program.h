@@ -10,6 +10,8 @@
 
 namespace wavelark {
 
+class AlarmClock;
+class AlarmDialog;
 class FindStationsDialog;
 class HistoryDialog;
 class MediaPlayer;
@@ -34,12 +36,11 @@ struct ProgramContext
 };
 
 // The program put together: the radio core, then the features that follow it (the tray, the
-// desktop's media controls, the title notifications, the title history, the messenger), then the
-// main window, whose
-// creation runs the start-up, and its dialogs. Every feature listens before the start-up, so none
-// has to catch up with it. They live until the program ends, in the reverse order; their end gives
-// up the program's names on the session bus and hands the signals that end a session back to their
-// default, which ends the program at once.
+// desktop's media controls, the title notifications, the title history, the alarm, the
+// messenger), then the main window, whose creation runs the start-up, and its dialogs. Every
+// feature listens before the start-up, so none has to catch up with it. They live until the
+// program ends, in the reverse order; their end gives up the program's names on the session bus
+// and hands the signals that end a session back to their default, which ends the program at once.
 class Program
 {
 public:
@@ -53,12 +54,15 @@ public:
     void show();
 
 private:
+    void createAlarmDialog(const ProgramContext& context);
+
     SessionEnd m_sessionEnd;
     std::unique_ptr<RadioCore> m_radio;
     std::unique_ptr<TrayPresence> m_tray;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<TitleNotifier> m_titleNotifier;
     std::unique_ptr<TitleHistory> m_history;
+    std::unique_ptr<AlarmClock> m_alarm;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TNewEdit> m_newEdit;
     std::unique_ptr<TAbout> m_about;
@@ -66,6 +70,7 @@ private:
     std::unique_ptr<TUpdateForm> m_updateForm;
     std::unique_ptr<FindStationsDialog> m_findStations;
     std::unique_ptr<HistoryDialog> m_historyDialog;
+    std::unique_ptr<AlarmDialog> m_alarmDialog;
 };
 
 } // namespace wavelark

@@ -66,6 +66,7 @@ void TrayPresence::createMenu()
             [this] { emit findStationsRequested(); });
     addItem(*PopupMenu1, QStringLiteral("History"), tr("&History"),
             [this] { emit historyRequested(); });
+    addItem(*PopupMenu1, QStringLiteral("Alarm"), tr("&Alarm…"), [this] { emit alarmRequested(); });
     m_notifyItem = PopupMenu1->addAction(QStringLiteral("&Notify on New Titles"));
     m_notifyItem->setObjectName(QStringLiteral("NotifyNewTitles"));
     m_notifyItem->setCheckable(true);
@@ -79,10 +80,27 @@ void TrayPresence::createMenu()
 // The hint shows station names, which are outside text.
 void TrayPresence::showHint(const std::optional<QString>& station)
 {
-    m_hint = plainToolTip(station ? ProgramVersion::Name + QStringLiteral(" - ") + *station
-                                  : ProgramVersion::Name);
+    m_hint =
+        station ? ProgramVersion::Name + QStringLiteral(" - ") + *station : ProgramVersion::Name;
+    setToolTip();
+}
+
+void TrayPresence::showAlarm(const std::optional<QTime>& time)
+{
+    m_alarmHint = time ? tr("Alarm %1").arg(time->toString(QStringLiteral("HH:mm"))) : QString();
+    setToolTip();
+}
+
+// The alarm's line goes below the station's.
+void TrayPresence::setToolTip()
+{
     if (CoolTrayIcon1)
-        CoolTrayIcon1->setToolTip(m_hint);
+        CoolTrayIcon1->setToolTip(toolTip());
+}
+
+QString TrayPresence::toolTip() const
+{
+    return plainToolTip(m_alarmHint.isEmpty() ? m_hint : m_hint + QLatin1Char('\n') + m_alarmHint);
 }
 
 // The item shows what is stored: unchecked where the value cannot be read, and a write that
@@ -116,7 +134,7 @@ void TrayPresence::createIcon(TrayKind kind)
     m_iconKind = kind;
     CoolTrayIcon1 = new QSystemTrayIcon(programIcon(), this);
     CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
-    CoolTrayIcon1->setToolTip(m_hint);
+    CoolTrayIcon1->setToolTip(toolTip());
     CoolTrayIcon1->setContextMenu(PopupMenu1.get());
     connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this, &TrayPresence::iconActivated);
     CoolTrayIcon1->show();

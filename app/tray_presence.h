@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QSystemTrayIcon>
+#include <QTime>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,6 +36,8 @@ public:
     QMenu& menu() const { return *PopupMenu1; }
     // Whether a tray shows the icon now, so a window can hide in it.
     bool holdsIcon() const;
+    // The hint's line "Alarm 07:00" while an alarm is armed.
+    void showAlarm(const std::optional<QTime>& time);
 
     // Open Window, and the icon's own gesture for it.
     void RestoreClick() { emit openWindowRequested(); }
@@ -50,12 +53,16 @@ signals:
     void findStationsRequested();
     // The menu's "History".
     void historyRequested();
+    // The menu's "Alarm…".
+    void alarmRequested();
 
 private:
     void createMenu();
     void addItem(QMenu& menu, const QString& name, const QString& caption,
                  std::function<void()> handler);
     void showHint(const std::optional<QString>& station);
+    void setToolTip();
+    QString toolTip() const;
     void showNotifySwitch();
     void storeNotifySwitch(bool on);
     void followTrays();
@@ -71,6 +78,7 @@ private:
     TrayKind m_iconKind = TrayKind::XEmbed;
     std::unique_ptr<TrayHost> m_host;
     QString m_hint;
+    QString m_alarmHint;
 };
 
 } // namespace wavelark

@@ -1,6 +1,7 @@
 #include "playback/gst_setup.h"
 
 #include "playback/gst_handles.h"
+#include "playback/tone_source.h"
 
 #include <mutex>
 
@@ -27,6 +28,7 @@ void ensureGstreamer()
     std::call_once(once, [] {
         gst_init(nullptr, nullptr);
         preferMpg123();
+        registerToneSource();
     });
 }
 

@@ -206,6 +206,7 @@ void PlaybinEngine::start(const QUrl& url)
 {
     stop();
     m_active = true;
+    m_live = false;
     if (url != std::exchange(m_url, url))
         m_refillTarget = RefillTarget(m_refillScale);
     const QByteArray uri = url.toEncoded();
@@ -340,8 +341,10 @@ void PlaybinEngine::onStateChanged(GstMessage* message)
     else if (source == GST_OBJECT(m_playbin.get()) && newState == GST_STATE_PAUSED &&
              m_stage == Stage::Filling &&
              gst_element_get_state(m_playbin.get(), nullptr, nullptr, 0) ==
-                 GST_STATE_CHANGE_NO_PREROLL)
+                 GST_STATE_CHANGE_NO_PREROLL) {
+        m_live = true;
         endFill(); // a live source gives nothing until it plays
+    }
 }
 
 // GStreamer's documentation asks to pause below 100 % buffering and play again at 100 %. In
@@ -542,8 +545,12 @@ GstClockTime PlaybinEngine::runningTime() const
 }
 
 // The queue says it ran empty only as it does: it may have done so while the sink was starting.
+// A live source (the player's tone) hands on its sound as it makes it, so the queue before the
+// sink is empty most of the time: that is no stall, and pausing it to fill made it silent.
 void PlaybinEngine::armEmptyWatch()
 {
+    if (m_live)
+        return;
     m_shared->queueWatch.store(QueueWatch::Empty);
     if (!m_sinkQueue && !findSinkQueue())
         return;

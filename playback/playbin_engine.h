@@ -76,6 +76,7 @@ private:
     bool m_active = false;
     Stage m_stage = Stage::Idle;
     bool m_heard = false; // the stream has been heard since it started
+    bool m_live = false;  // the stream's source is live: it prerolls nothing
     QUrl m_url;
     RefillTarget m_refillTarget;
     RefillTarget::Scale m_refillScale;

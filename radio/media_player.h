@@ -26,6 +26,12 @@ constexpr bool isActiveState(PlayerState state)
            state == PlayerState::WaitingToReconnect;
 }
 
+// An address that every media player of the program understands: a steady tone it makes
+// itself, for an alarm that has to sound when no station does. It plays, stops and follows the
+// volume as a stream does.
+inline const QString ToneScheme = QStringLiteral("wavelark-tone");
+inline const QString ToneAddress = ToneScheme + QStringLiteral(":alarm");
+
 // What the program asks of a media player, and nothing more. It tells of a change of its state,
 // status text or address on the thread that made it, so nobody needs to poll it.
 class MediaPlayer : public QObject

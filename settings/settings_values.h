@@ -22,6 +22,12 @@ inline const QString UpdateServer = QStringLiteral("Update Server");
 inline const QString DirectoryServer = QStringLiteral("Directory Server");
 // A switch: each new stream title shows a desktop notification.
 inline const QString NotifyNewTitles = QStringLiteral("Notify New Titles");
+// The alarm: "HH:MM", the digits of its days (Monday = 1), a station's name, 0..100, a switch.
+inline const QString AlarmTime = QStringLiteral("Alarm Time");
+inline const QString AlarmDays = QStringLiteral("Alarm Days");
+inline const QString AlarmStation = QStringLiteral("Alarm Station");
+inline const QString AlarmVolume = QStringLiteral("Alarm Volume");
+inline const QString AlarmEnabled = QStringLiteral("Alarm Enabled");
 } // namespace SettingsValues
 
 // The stored texts of the stream quality.

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QMenu>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
 
@@ -53,6 +54,7 @@ TEST_F(TrayTest, MenuHoldsItsItemsInOrder)
         items(menu),
         (QStringList{"Restore &Open Window", "StartRadio &Start Radio", "StopRadio &Stop Radio",
                      " &Volume", "FindStations &Find Stations", "History &History",
+                     "Alarm &Alarm…",
                      "NotifyNewTitles &Notify on New Titles", "-", "Exit &Exit"}));
     EXPECT_EQ(items(*menu.findChild<QMenu*>("VolumeMenu")),
               (QStringList{"Vol_100 &100", "Vol_75 &75", "Vol_50 &50", "Vol_25 &25", "Vol_0 &0"}));
@@ -75,6 +77,21 @@ TEST_F(TrayTest, MenuDrivesTheRadio)
     EXPECT_EQ(form.findChild<QScrollBar*>("Vol")->value(), 7);
     EXPECT_TRUE(radio().isPlaying());
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0 - Jazz") << "the tray keeps the hint";
+}
+
+TEST_F(TrayTest, HintShowsTheArmedAlarmBelowTheStationAndTheItemAsksForTheDialog)
+{
+    addStation("Jazz.station", "Jazz");
+    storeSetting("Startup Channel", "Jazz");
+    TForm1& form = createWindow();
+    QSignalSpy asked(&form.tray(), &TrayPresence::alarmRequested);
+
+    form.tray().showAlarm(QTime(7, 5));
+    EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0 - Jazz\nAlarm 07:05");
+    form.tray().showAlarm(std::nullopt);
+    EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0 - Jazz");
+    item(form, "Alarm").trigger();
+    EXPECT_EQ(asked.count(), 1);
 }
 
 // The item shows the stored switch when it is made and each time the menu opens, and stores it.

@@ -326,6 +326,25 @@ TEST_F(SoundTest, VolumeHoldsForEveryLaterStream)
     EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms) << "after a stop and a play";
 }
 
+// The alarm's fallback: the player's own tone, heard through the sink at the player's volume
+// like any stream, silenced by the volume and ended by a stop.
+TEST_F(SoundTest, ToneAddressPlaysItsOwnToneAtTheVolumeUntilStopped)
+{
+    // As the alarm plays it: after its station's address gave up.
+    m_player.setUrl(QStringLiteral("http://127.0.0.1:1/radio.mp3"));
+    ASSERT_TRUE(waitForStatus(m_player, QStringLiteral("Cannot play: server not reachable")));
+    playUntilPlaying(ToneAddress);
+    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms);
+
+    m_player.setVolume(0);
+    EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms) << "at volume 0";
+    m_player.setVolume(50);
+    EXPECT_GT(m_sink->recordRms(RecordMs), AudibleRms) << "back at 50";
+
+    m_player.stop();
+    EXPECT_LT(m_sink->recordRms(RecordMs), SilentRms) << "after a stop";
+}
+
 TEST_F(SoundTest, DroppedStreamReconnectsWithGrowingPauseAndSoundReturns)
 {
     StatusLog log(m_player);
