@@ -46,8 +46,10 @@ cmake -DEXECUTABLE="$program/wavelark" -DOUTPUT="$data/applications/$desktop_id.
 for icon in "$source_dir"/desktop/icons/*.png; do
   size=$(basename "$icon" .png)
   mkdir -p "$data/icons/hicolor/$size/apps"
-  cp "$icon" "$data/icons/hicolor/$size/apps/quillmoor-wavelark.png"
+  cp "$icon" "$data/icons/hicolor/$size/apps/$desktop_id.png"
 done
+# An earlier install named its launcher and icons quillmoor-wavelark: the menu shows one entry.
+rm -f "$data/applications/quillmoor-wavelark.desktop" "$data"/icons/hicolor/*/apps/quillmoor-wavelark.png
 # Icon caches look again when the theme folder changes.
 touch "$data/icons/hicolor"
 
