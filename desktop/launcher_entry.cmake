@@ -30,5 +30,6 @@ Exec=${exec}
 Icon=${desktop_id}
 Terminal=false
 Categories=AudioVideo;Audio;Player;
+Keywords=radio;internet radio;stream;
 StartupWMClass=wavelark
 ")

@@ -17,7 +17,9 @@ AutostartLocation AutostartLocation::standard()
 {
     const QString configFolder =
         QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return {configFolder + QStringLiteral("/autostart/") + DesktopId + QStringLiteral(".desktop")};
+    const QString folder = configFolder + QStringLiteral("/autostart/");
+    return {folder + DesktopId + QStringLiteral(".desktop"),
+            folder + QStringLiteral("quillmoor-wavelark.desktop")};
 }
 
 namespace {
@@ -181,6 +183,8 @@ bool AutostartEntry::open()
 QStringList AutostartEntry::readCommand() const
 {
     QFile file(m_location.fileName);
+    if (!file.exists() && !m_location.formerFileName.isEmpty())
+        file.setFileName(m_location.formerFileName);
     if (!m_open || !file.open(QIODevice::ReadOnly))
         return {};
     const EntryValues values = readEntryValues(file.readAll());
@@ -201,12 +205,21 @@ void AutostartEntry::write(const QString& executablePath)
                                  .toUtf8();
     if (!m_open || !replaceFileContent(QFile::encodeName(m_location.fileName), entry))
         throw Error(QStringLiteral("Failed to set data for '%1'").arg(Name));
+    removeFormerEntry();
 }
 
 void AutostartEntry::remove()
 {
-    if (m_open)
-        QFile::remove(m_location.fileName);
+    if (!m_open)
+        return;
+    QFile::remove(m_location.fileName);
+    removeFormerEntry();
+}
+
+void AutostartEntry::removeFormerEntry()
+{
+    if (!m_location.formerFileName.isEmpty())
+        QFile::remove(m_location.formerFileName);
 }
 
 } // namespace wavelark

@@ -6,10 +6,13 @@
 namespace wavelark {
 
 // Where the entry that starts the program with the user's session lives: the XDG autostart
-// entry quillmoor-wavelark.desktop in $XDG_CONFIG_HOME/autostart. Tests point it elsewhere.
+// entry named after the desktop id in $XDG_CONFIG_HOME/autostart. Earlier versions named it
+// quillmoor-wavelark.desktop: an entry of that former name counts until it is replaced. Tests
+// point both elsewhere.
 struct AutostartLocation
 {
     QString fileName;
+    QString formerFileName = {}; // none when empty
 
     static AutostartLocation standard();
 };
@@ -35,17 +38,21 @@ public:
     bool open();
 
     // The command line the entry starts; empty when nothing is open, there is no entry, it is
-    // turned off (hidden, or disabled for GNOME sessions) or its Exec is empty.
+    // turned off (hidden, or disabled for GNOME sessions) or its Exec is empty. Without an entry
+    // of today's name, the entry of the former name is read.
     QStringList readCommand() const;
     // Replaces the entry whole or leaves it as it was; throws Error("Failed to set data for
-    // 'Quillmoor Wavelark'") when the entry cannot be written.
+    // 'Quillmoor Wavelark'") when the entry cannot be written. An entry of the former name goes,
+    // so the session does not start the program twice.
     void write(const QString& executablePath);
-    // A missing entry is no error.
+    // Removes the entry under both names; a missing entry is no error.
     void remove();
 
     static const QString Name;
 
 private:
+    void removeFormerEntry();
+
     AutostartLocation m_location;
     bool m_open = false;
 };

@@ -1,5 +1,6 @@
 #include "radio/radio_core.h"
 
+#include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/handler_guard.h"
 #include "radio/media_player.h"
@@ -8,7 +9,6 @@
 #include "stations/station_file.h"
 #include "stations/station_folder.h"
 
-#include <QFileInfo>
 #include <algorithm>
 #include <chrono>
 
@@ -27,8 +27,8 @@ RadioCore::RadioCore(const QString& executablePath, SettingsLocation settings, M
     : QObject(parent), m_executablePath(executablePath), m_settings(std::move(settings)),
       m_player(player), m_clock(std::move(clock)), SaveStatus(new QTimer(this))
 {
-    // The program folder is known from the start, so nothing is ever written outside it.
-    m_state.AppPath = QFileInfo(m_executablePath).absolutePath() + QLatin1Char('/');
+    // The folder is known from the start, so nothing is ever written outside it.
+    m_state.AppPath = dataFolderFor(m_executablePath);
     findStationsIn(m_finder, m_state.AppPath);
     // Left by log, station and settings writes of an earlier run that was killed halfway.
     removeStrayLogTemporaries(m_state.AppPath);

@@ -23,7 +23,9 @@ MonotonicClock steadyClock();
 // The playback state of the program, under the names the rest of the program knows it by.
 struct RadioState
 {
-    QString AppPath; // the program folder, with a trailing slash
+    // Where the station files, the now-playing log and the version file live (see
+    // dataFolderFor), with a trailing slash.
+    QString AppPath;
     QString StationName;
     QString StationLowURL;
     QString StationHighURL;
@@ -45,7 +47,8 @@ class RadioCore : public QObject
     Q_OBJECT
 
 public:
-    // The program folder is the executable's; the settings are read and written where given.
+    // The station files and the log are in the data folder of the executable (dataFolderFor);
+    // the settings are read and written where given.
     RadioCore(const QString& executablePath, SettingsLocation settings, MediaPlayer& player,
               MonotonicClock clock = steadyClock(), QObject* parent = nullptr);
     ~RadioCore() override;

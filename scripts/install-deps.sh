@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Wavelark needs on Debian 12.
-# Usage: scripts/install-deps.sh [run|test]
+# Usage: scripts/install-deps.sh [run|test|package]
 set -euo pipefail
 mode=${1:-test}
 build_pkgs=(cmake g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6 libqt6sql6-sqlite
@@ -9,10 +9,12 @@ build_pkgs=(cmake g++ pkg-config qt6-base-dev qt6-base-dev-tools libqt6svg6 libq
   gstreamer1.0-pulseaudio gstreamer1.0-libav fonts-liberation2 xvfb xauth libxcb1-dev)
 test_pkgs=(libgtest-dev libgmock-dev pulseaudio pulseaudio-utils sox
   gstreamer1.0-tools imagemagick xdotool trayer dbus dbus-x11 python3 time clang-format
-  desktop-file-utils libglib2.0-bin playerctl openbox icewm x11-utils openssl
+  desktop-file-utils appstream libglib2.0-bin playerctl openbox icewm x11-utils openssl
   pipewire pipewire-pulse wireplumber)
+package_pkgs=(debhelper dpkg-dev lintian appstream desktop-file-utils)
 pkgs=("${build_pkgs[@]}")
 [ "$mode" = test ] && pkgs+=("${test_pkgs[@]}")
+[ "$mode" = package ] && pkgs+=("${package_pkgs[@]}")
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs Wavelark for the current user, without root: the program folder
 # $XDG_DATA_HOME/wavelark (by default ~/.local/share/wavelark) with the executable and, on the
-# first install only, the sample stations; the launcher entry quillmoor-wavelark.desktop in the
+# first install only, the sample stations; the launcher entry com.quillmoor.Wavelark.desktop in the
 # applications menu; the icon in the hicolor sizes. A reinstall replaces the executable and
 # keeps the station files as they are. scripts/uninstall.sh takes it all away again.
 # Usage: scripts/install.sh [--executable <built wavelark>]
@@ -26,6 +26,7 @@ fi
 data=${XDG_DATA_HOME:-$HOME/.local/share}
 data=${data%/}
 program="$data/wavelark"
+desktop_id=$(sed -n 's/^set(WAVELARK_DESKTOP_ID \(.*\))$/\1/p' "$source_dir/CMakeLists.txt")
 first_install=yes
 [ -d "$program" ] && first_install=no
 mkdir -p "$program"
@@ -40,13 +41,15 @@ if [ "$first_install" = yes ]; then
 fi
 
 mkdir -p "$data/applications"
-cmake -DEXECUTABLE="$program/wavelark" -DOUTPUT="$data/applications/quillmoor-wavelark.desktop" \
+cmake -DEXECUTABLE="$program/wavelark" -DOUTPUT="$data/applications/$desktop_id.desktop" \
   -P "$source_dir/desktop/launcher_entry.cmake"
 for icon in "$source_dir"/desktop/icons/*.png; do
   size=$(basename "$icon" .png)
   mkdir -p "$data/icons/hicolor/$size/apps"
-  cp "$icon" "$data/icons/hicolor/$size/apps/quillmoor-wavelark.png"
+  cp "$icon" "$data/icons/hicolor/$size/apps/$desktop_id.png"
 done
+# An earlier install named its launcher and icons quillmoor-wavelark: the menu shows one entry.
+rm -f "$data/applications/quillmoor-wavelark.desktop" "$data"/icons/hicolor/*/apps/quillmoor-wavelark.png
 # Icon caches look again when the theme folder changes.
 touch "$data/icons/hicolor"
 

@@ -9,6 +9,9 @@ data=${XDG_DATA_HOME:-$HOME/.local/share}
 data=${data%/}
 config=${XDG_CONFIG_HOME:-$HOME/.config}
 program="$data/wavelark"
+desktop_id=$(sed -n 's/^set(WAVELARK_DESKTOP_ID \(.*\))$/\1/p' "$source_dir/CMakeLists.txt")
+# Earlier versions named the launcher, the icons and the autostart entry quillmoor-wavelark.
+names=("$desktop_id" quillmoor-wavelark)
 
 # Removes the folder and the empty folders above it, up to but not including $data.
 remove_empty_folders() {
@@ -21,27 +24,29 @@ remove_empty_folders() {
 
 # The autostart entry goes only when its command line is this copy's, quoted as the program
 # writes it; an entry for another copy is left alone.
-autostart="$config/autostart/quillmoor-wavelark.desktop"
-if [ -f "$autostart" ]; then
-  expected=$(mktemp)
-  cmake -DEXECUTABLE="$program/wavelark" -DOUTPUT="$expected" -P "$source_dir/desktop/launcher_entry.cmake"
-  if [ "$(grep -m1 '^Exec=' "$autostart")" = "$(grep -m1 '^Exec=' "$expected")" ]; then
+expected=$(mktemp)
+cmake -DEXECUTABLE="$program/wavelark" -DOUTPUT="$expected" -P "$source_dir/desktop/launcher_entry.cmake"
+for name in "${names[@]}"; do
+  autostart="$config/autostart/$name.desktop"
+  if [ -f "$autostart" ] && [ "$(grep -m1 '^Exec=' "$autostart")" = "$(grep -m1 '^Exec=' "$expected")" ]; then
     rm -f "$autostart"
     rmdir "$config/autostart" 2>/dev/null || true
   fi
-  rm -f "$expected"
-fi
+done
+rm -f "$expected"
 
 rm -f "$program/wavelark" "$program/CurrentPlaying.log" "$program/updates.update"
 rm -f "$program"/.wavelark.??????
 remove_empty_folders "$program"
-rm -f "$data/applications/quillmoor-wavelark.desktop"
-remove_empty_folders "$data/applications"
-for icon in "$data"/icons/hicolor/*/apps/quillmoor-wavelark.png; do
-  [ -e "$icon" ] || continue
-  rm -f "$icon"
-  remove_empty_folders "$(dirname "$icon")"
+for name in "${names[@]}"; do
+  rm -f "$data/applications/$name.desktop"
+  for icon in "$data"/icons/hicolor/*/apps/"$name".png; do
+    [ -e "$icon" ] || continue
+    rm -f "$icon"
+    remove_empty_folders "$(dirname "$icon")"
+  done
 done
+remove_empty_folders "$data/applications"
 
 # Only the star is a pattern: the folder's own name may hold glob characters.
 stations=("$program"/*.station)

@@ -13,6 +13,7 @@
 #include "ui_uoptions.h"
 
 #include <QCompleter>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -105,6 +106,13 @@ void fitLabelBeforeCombo(QLabel& label, const QComboBox& combo)
     label.setFont(font);
 }
 
+// The language files come with the program, beside the executable, also where the station
+// files live in the user's folder.
+QString languageFolderOf(const QString& executablePath)
+{
+    return QFileInfo(executablePath).absolutePath() + QStringLiteral("/Languages/");
+}
+
 } // namespace
 
 TOptions::TOptions(const QString& appPath, const QString& executablePath, SettingsLocation settings,
@@ -155,7 +163,7 @@ void TOptions::keyPressEvent(QKeyEvent* event)
 void TOptions::FormCreate()
 {
     findStationsIn(*FindFile1, AppPath);
-    FindFile2->setPath(AppPath + QStringLiteral("Languages/"));
+    FindFile2->setPath(languageFolderOf(m_executablePath));
     Button4Click();
 }
 
@@ -167,7 +175,7 @@ void TOptions::Button4Click()
         names << readStationKey(station, StationKeys::Name);
     fillRows(*ui->StartupChannel, DashRow, names);
 
-    LanguageList = sortedFinds(*FindFile2, AppPath + QStringLiteral("Languages/"));
+    LanguageList = sortedFinds(*FindFile2, languageFolderOf(m_executablePath));
     QStringList languages;
     for (const QByteArray& language : std::as_const(LanguageList))
         languages << decodeLocalText(language.mid(language.lastIndexOf('/') + 1));

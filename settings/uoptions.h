@@ -22,8 +22,8 @@ class TOptions : public QDialog
     Q_OBJECT
 
 public:
-    // appPath is the program folder with a trailing "/"; the autostart entry starts
-    // executablePath.
+    // appPath is the folder of the station files with a trailing "/"; the language files are
+    // those beside executablePath, which the autostart entry starts.
     TOptions(const QString& appPath, const QString& executablePath, SettingsLocation settings,
              AutostartLocation autostart, QWidget* parent = nullptr);
     ~TOptions() override;

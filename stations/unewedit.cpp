@@ -1,5 +1,6 @@
 #include "stations/unewedit.h"
 
+#include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/handler_guard.h"
 #include "platform/ui/form_input.h"
@@ -63,7 +64,7 @@ void TNewEdit::connectButtons()
 
 void TNewEdit::FormCreate(const QString& executablePath)
 {
-    AppPath = QFileInfo(executablePath).absolutePath() + QLatin1Char('/');
+    AppPath = dataFolderFor(executablePath);
     findStationsIn(*FindFile1, AppPath);
     Button4Click();
 }

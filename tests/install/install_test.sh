@@ -35,8 +35,8 @@ unset XDG_DATA_HOME XDG_CONFIG_HOME
 mkdir -p "$HOME"
 data="$HOME/.local/share"
 program="$data/wavelark"
-entry="$data/applications/quillmoor-wavelark.desktop"
-autostart="$HOME/.config/autostart/quillmoor-wavelark.desktop"
+entry="$data/applications/com.quillmoor.Wavelark.desktop"
+autostart="$HOME/.config/autostart/com.quillmoor.Wavelark.desktop"
 samples=$(cd "$source_dir/samples" && ls ./*.station | wc -l)
 
 # First install: the executable, the samples, a valid launcher and every icon size.
@@ -46,7 +46,7 @@ cmp -s "$executable" "$program/wavelark" || fail "the executable was not install
 report=$(desktop-file-validate "$entry" 2>&1) || fail "invalid launcher entry: $report"
 [ -z "$report" ] || fail "launcher entry warnings: $report"
 for size in 16 24 32 48 64 72 96 128; do
-  icon="$data/icons/hicolor/${size}x${size}/apps/quillmoor-wavelark.png"
+  icon="$data/icons/hicolor/${size}x${size}/apps/com.quillmoor.Wavelark.png"
   [ "$(identify -format '%wx%h' "$icon" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $size missing or of the wrong size"
 done
 
@@ -62,11 +62,19 @@ cmp -s "$work/FIP.edited" "$program/FIP.station" || fail "the reinstall changed 
 [ -f "$program/Mine.station" ] || fail "the reinstall lost the user's station"
 [ ! -e "$program/KEXP.station" ] || fail "the reinstall brought back a deleted sample"
 
-# Uninstall: only the station files stay; this copy's autostart entry goes.
+# An earlier install's launcher and icons of the former name go with a reinstall.
+cp "$entry" "$data/applications/quillmoor-wavelark.desktop"
+cp "$source_dir/desktop/icons/16x16.png" "$data/icons/hicolor/16x16/apps/quillmoor-wavelark.png"
+"$source_dir/scripts/install.sh" --executable "$executable" > /dev/null
+[ -z "$(find "$data" -name 'quillmoor-wavelark*')" ] || fail "the reinstall left the former launcher or icons"
+
+# Uninstall: only the station files stay; this copy's autostart entry goes, under either name.
 mkdir -p "$(dirname "$autostart")"
 cp "$entry" "$autostart"
+cp "$entry" "$(dirname "$autostart")/quillmoor-wavelark.desktop"
 "$source_dir/scripts/uninstall.sh" > /dev/null
 [ ! -e "$autostart" ] || fail "this copy's autostart entry was left"
+[ ! -e "$(dirname "$autostart")/quillmoor-wavelark.desktop" ] || fail "this copy's former autostart entry was left"
 left=$(cd "$data" && find . -mindepth 1 | sort)
 expected=$(cd "$data" && { echo ./wavelark; find ./wavelark -name '*.station'; } | sort)
 [ "$left" = "$expected" ] || fail "the uninstall left: $(comm -23 <(echo "$left") <(echo "$expected"))"
@@ -87,7 +95,7 @@ said=$("$source_dir/scripts/uninstall.sh")
   || fail "the uninstall said: $said"
 
 # System-wide: a program folder of its own and a link in bin/, nothing loose in the prefix, no
-# benchmark programs.
+# benchmark programs; the metainfo validates and names the launcher entry.
 prefix="$work/prefix"
 cmake --install "$build_dir" --prefix "$prefix" > /dev/null
 [ "$(ls "$prefix" | tr '\n' ' ')" = "bin lib share " ] || fail "prefix holds: $(ls "$prefix")"
@@ -96,7 +104,14 @@ cmake --install "$build_dir" --prefix "$prefix" > /dev/null
 [ "$(find "$prefix/lib/wavelark" -mindepth 1 ! -name '*.station')" = "$prefix/lib/wavelark/wavelark" ] \
   || fail "the program folder holds: $(ls "$prefix/lib/wavelark")"
 [ -z "$(find "$prefix" -name '*bench*')" ] || fail "benchmark programs were installed"
-report=$(desktop-file-validate "$prefix/share/applications/quillmoor-wavelark.desktop" 2>&1) || fail "invalid launcher entry: $report"
-grep -qx "Exec=\"$prefix/lib/wavelark/wavelark\"" "$prefix/share/applications/quillmoor-wavelark.desktop" \
+report=$(desktop-file-validate "$prefix/share/applications/com.quillmoor.Wavelark.desktop" 2>&1) || fail "invalid launcher entry: $report"
+grep -qx "Exec=\"$prefix/lib/wavelark/wavelark\"" "$prefix/share/applications/com.quillmoor.Wavelark.desktop" \
   || fail "the launcher does not start the installed program"
+metainfo="$prefix/share/metainfo/com.quillmoor.Wavelark.metainfo.xml"
+report=$(appstreamcli validate --no-net --strict "$metainfo" 2>&1) || fail "invalid metainfo: $report"
+grep -q '<launchable type="desktop-id">com.quillmoor.Wavelark.desktop</launchable>' "$metainfo" ||
+  fail "the metainfo does not name the launcher entry"
+grep -q "<release version=\"$(sed -n 's/^project(Wavelark VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")\"" "$metainfo" ||
+  fail "the metainfo's release is not the project's version"
+[ -f "$prefix/share/man/man1/wavelark.1" ] || fail "no manual page"
 echo "installation: all checks passed"

@@ -316,7 +316,7 @@ TEST_F(MprisServiceTest, RootInterfaceRaisesQuitsAndDescribesThePlayer)
     ASSERT_EQ(all.type(), QDBusMessage::ReplyMessage) << all.errorMessage().toStdString();
     const QVariantMap root = qdbus_cast<QVariantMap>(all.arguments().value(0));
     EXPECT_EQ(root.value("Identity"), QVariant("Wavelark"));
-    EXPECT_EQ(root.value("DesktopEntry"), QVariant("quillmoor-wavelark"));
+    EXPECT_EQ(root.value("DesktopEntry"), QVariant("com.quillmoor.Wavelark"));
     EXPECT_EQ(root.value("CanQuit"), QVariant(true));
     EXPECT_EQ(root.value("CanRaise"), QVariant(true));
     EXPECT_EQ(root.value("HasTrackList"), QVariant(false));

@@ -163,3 +163,41 @@ TEST(Autostart, FolderThatCannotBeCreatedReadsEmptyAndRefusesWrites)
     EXPECT_THROW(entry.write("/usr/bin/wavelark"), Error);
     entry.remove();
 }
+
+// An entry written under the launcher's former name, before the name took the reverse-DNS form,
+// still counts: it is read, and replaced or removed with the entry of today's name.
+TEST(Autostart, EntryOfTheFormerNameIsReadThenReplaced)
+{
+    TempFolder folder;
+    const AutostartLocation location{folder.filePath("autostart/com.quillmoor.Wavelark.desktop"),
+                                     folder.filePath("autostart/quillmoor-wavelark.desktop")};
+    folder.makeFolder("autostart");
+    folder.write("autostart/quillmoor-wavelark.desktop",
+                 "[Desktop Entry]\nExec=/opt/old/wavelark\n");
+    AutostartEntry entry(location);
+    ASSERT_TRUE(entry.open());
+    EXPECT_EQ(entry.readCommand(), QStringList{"/opt/old/wavelark"});
+
+    entry.write("/usr/lib/wavelark/wavelark");
+    EXPECT_FALSE(QFile::exists(location.formerFileName));
+    EXPECT_EQ(entry.readCommand(), QStringList{"/usr/lib/wavelark/wavelark"});
+
+    folder.write("autostart/quillmoor-wavelark.desktop",
+                 "[Desktop Entry]\nExec=/opt/old/wavelark\n");
+    EXPECT_EQ(entry.readCommand(), QStringList{"/usr/lib/wavelark/wavelark"}) << "today's wins";
+    entry.remove();
+    EXPECT_FALSE(QFile::exists(location.fileName));
+    EXPECT_FALSE(QFile::exists(location.formerFileName));
+    EXPECT_EQ(entry.readCommand(), QStringList());
+}
+
+TEST(Autostart, StandardLocationIsTheDesktopIdsWithTheFormerNameBeside)
+{
+    TempFolder config;
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    const AutostartLocation location = AutostartLocation::standard();
+    qputenv("XDG_CONFIG_HOME", saved);
+    EXPECT_EQ(location.fileName, config.filePath("autostart/com.quillmoor.Wavelark.desktop"));
+    EXPECT_EQ(location.formerFileName, config.filePath("autostart/quillmoor-wavelark.desktop"));
+}

@@ -1,6 +1,7 @@
 #include "platform/settings_store.h"
 #include "radio/radio_core.h"
 #include "tests/support/fake_player.h"
+#include "tests/support/mounted_folder.h"
 #include "tests/support/printers.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/station_bytes.h"
@@ -234,6 +235,33 @@ TEST(RadioCoreStart, RemovesTemporariesOfWritesKilledInAnEarlierRun)
               (QStringList{"Jazz.station", "notes.txt.Ab12Cd"}));
     EXPECT_EQ(QDir(folder.filePath("config")).entryList(QDir::Files),
               (QStringList{"Wavelark.conf", "Wavelark.conf.lock"}));
+}
+
+// A packaged program folder is root's: the radio reads its stations from the user's folder, which
+// the first start fills with the packaged ones, and writes its log there.
+TEST(RadioCoreStart, ProgramFolderNotTheUsersLeavesStationsAndLogInTheUsersFolder)
+{
+    TempFolder work;
+    MountedFolder program(work.filePath("program"));
+    if (!program.isMounted())
+        GTEST_SKIP() << "no tmpfs of our own (needs root): " << program.failure();
+    QFile station(program.path() + "/Jazz.station");
+    ASSERT_TRUE(station.open(QIODevice::WriteOnly));
+    station.write(stationBytes("Jazz", "", "http://high/Jazz"));
+    station.close();
+    ASSERT_TRUE(program.setReadOnly(true));
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", work.filePath("data").toUtf8());
+    FakePlayer player;
+    RadioCore radio(program.path() + "/wavelark",
+                    SettingsLocation{work.filePath("config/Wavelark.conf")}, player);
+    qputenv("XDG_DATA_HOME", saved);
+    EXPECT_EQ(radio.state().AppPath, work.filePath("data/wavelark/"));
+    radio.Button4Click();
+    EXPECT_EQ(radio.stationNames(), QStringList{"Jazz"});
+    radio.RadiostationsClick(0);
+    radio.SaveStatusTimer();
+    EXPECT_TRUE(work.read("data/wavelark/CurrentPlaying.log").contains("RadiostationName=Jazz"));
 }
 
 } // namespace

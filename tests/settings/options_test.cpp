@@ -236,6 +236,20 @@ TEST_F(OptionsTest, RowsComeFromStationFilesInFileOrderAndTheLanguagesFolder)
     EXPECT_EQ(rows("StartupChannel").size(), 4);
 }
 
+// A packaged program keeps its stations in the user's folder and its languages beside the
+// executable.
+TEST_F(OptionsTest, StationsComeFromTheDataFolderAndLanguagesFromTheProgramFolder)
+{
+    TempFolder data;
+    data.write("Jazz.station", stationBytes("Jazz", "http://low", "http://high"));
+    addStation("Sample.station", "Sample");
+    program.makeFolder("Languages");
+    program.write("Languages/Deutsch.lang", "");
+    dialog = std::make_unique<TOptions>(data.slashed(), executable(), settings(), autostart());
+    EXPECT_EQ(rows("StartupChannel"), QStringList({Dashes, "Jazz"}));
+    EXPECT_EQ(rows("Language"), QStringList({"English", "Deutsch.lang"}));
+}
+
 TEST_F(OptionsTest, NoLanguagesFolderOffersEnglishOnly)
 {
     create();
