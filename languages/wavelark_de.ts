@@ -5,343 +5,345 @@
     <name>Autostart</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten für „%1“ konnten nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>DownloadFile</name>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugriff auf die Datei verweigert</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht erstellt werden</translation>
     </message>
 </context>
 <context>
     <name>FindStationsDialog</name>
     <message>
         <source>Find Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender suchen</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche</translation>
     </message>
     <message>
         <source>Station name</source>
-        <translation type="unfinished"></translation>
+        <translation>Sendername</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Land</translation>
     </message>
     <message>
         <source>Country code (DE, FR…)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ländercode (DE, FR …)</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <source>Genre (jazz, news…)</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre (Jazz, Nachrichten …)</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Codec</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate</translation>
     </message>
     <message>
         <source>&amp;Next 100</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nächste 100</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abspielen</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
 </context>
 <context>
     <name>ImportDialog</name>
     <message>
         <source>Import Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender importieren</translation>
     </message>
     <message>
         <source>replaces the file there</source>
-        <translation type="unfinished"></translation>
+        <translation>ersetzt die vorhandene Datei</translation>
     </message>
     <message>
         <source>exists: skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>vorhanden: übersprungen</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
     <name>PlaylistImport</name>
     <message>
         <source>%1 is larger than %2 MB: too large to import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 MB und zu groß zum Importieren</translation>
     </message>
     <message>
         <source>1 entry left out, not a stream address or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Eintrag ausgelassen, da weder Stream-Adresse noch Datei</translation>
     </message>
     <message numerus="yes">
         <source>%n entries left out, not stream addresses or files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Eintrag ausgelassen, da weder Stream-Adresse noch Datei</numerusform>
+            <numerusform>%n Einträge ausgelassen, da weder Stream-Adressen noch Dateien</numerusform>
         </translation>
     </message>
     <message>
         <source>Unable to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>%1 is not a playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Wiedergabeliste</translation>
     </message>
     <message>
         <source>%1 holds more than %2 entries: too many to import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält mehr als %2 Einträge, zu viele zum Importieren</translation>
     </message>
     <message>
         <source>%1 holds no station: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keinen Sender: %2</translation>
     </message>
     <message>
         <source>%1 holds no station</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält keinen Sender</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiger Datentyp für „%1“</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten für „%1“ konnten nicht gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>StationDrop</name>
     <message>
         <source>The text is too long for a stream address</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text ist zu lang für eine Stream-Adresse</translation>
     </message>
     <message>
         <source>Line breaks, tabs and other control characters are no part of an address</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeilenumbrüche, Tabulatoren und andere Steuerzeichen gehören nicht in eine Adresse</translation>
     </message>
 </context>
 <context>
     <name>StatusText</name>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbindung wird hergestellt …</translation>
     </message>
     <message>
         <source>Buffering %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Puffern %1 %</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe</translation>
     </message>
     <message>
         <source>Playing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe: %1</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Angehalten</translation>
     </message>
     <message>
         <source>Reconnecting in %1 s…</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Verbindung in %1 s …</translation>
     </message>
     <message>
         <source>Cannot play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabe nicht möglich: %1</translation>
     </message>
 </context>
 <context>
     <name>StreamFailure</name>
     <message>
         <source>no address</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Adresse</translation>
     </message>
     <message>
         <source>unsupported address</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht unterstützte Adresse</translation>
     </message>
     <message>
         <source>server not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>Server nicht erreichbar</translation>
     </message>
     <message>
         <source>host not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Host nicht gefunden</translation>
     </message>
     <message>
         <source>no answer from server</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Antwort vom Server</translation>
     </message>
     <message>
         <source>certificate not trusted</source>
-        <translation type="unfinished"></translation>
+        <translation>Zertifikat nicht vertrauenswürdig</translation>
     </message>
     <message>
         <source>HTTP error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP-Fehler %1</translation>
     </message>
     <message>
         <source>%1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nicht gefunden</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gefunden</translation>
     </message>
     <message>
         <source>%1 is not a sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine Audiodatei</translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden</translation>
     </message>
     <message>
         <source>unsupported format</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht unterstütztes Format</translation>
     </message>
     <message>
         <source>empty playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>leere Wiedergabeliste</translation>
     </message>
     <message>
         <source>no audio output</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Audioausgabe</translation>
     </message>
 </context>
 <context>
     <name>TAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Wavelark is free to use and to pass on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavelark darf frei genutzt und weitergegeben werden.</translation>
     </message>
     <message>
         <source>Dedicated to everyone who keeps a radio on while they work.
 
 Quillmoor - questions and ideas are welcome through the Quillmoor web site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allen gewidmet, die bei der Arbeit das Radio laufen lassen.
+
+Quillmoor – Fragen und Ideen sind über die Quillmoor-Website willkommen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Channel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderverwaltung</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Aktualisierungen suchen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Find Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender suchen</translation>
     </message>
     <message>
         <source>Double click at a radiostation to enter the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie auf einen Sender, um ihn zu hören</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stopp</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lautstärke:</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Sender</translation>
     </message>
     <message numerus="yes">
         <source>%n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sender</numerusform>
+            <numerusform>%n Sender</numerusform>
         </translation>
     </message>
 </context>
@@ -349,290 +351,292 @@ Quillmoor - questions and ideas are welcome through the Quillmoor web site.</sou
     <name>TNewEdit</name>
     <message>
         <source>Channel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Senderverwaltung</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender:</translation>
     </message>
     <message>
         <source>High Quality Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse hohe Qualität:</translation>
     </message>
     <message>
         <source>Low Quality Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse niedrige Qualität:</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren …</translation>
     </message>
     <message>
         <source>Adds the stations of a playlist file (.pls, .m3u, .xspf, .asx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fügt die Sender einer Wiedergabelisten-Datei hinzu (.pls, .m3u, .xspf, .asx)</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Click Here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier klicken!</translation>
     </message>
     <message>
         <source>Playlists (%1);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Wiedergabelisten (%1);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
     <name>TOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>  General Preferences  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Allgemein  </translation>
     </message>
     <message>
         <source>I want this language for Wavelark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprache von Wavelark:</translation>
     </message>
     <message>
         <source>  Startup Preferences  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Programmstart  </translation>
     </message>
     <message>
         <source>Click this option to start Wavelark with Windows (Require restart of Windows). </source>
-        <translation type="unfinished"></translation>
+        <translation>Wavelark mit Windows starten (wirkt nach einem Neustart von Windows). </translation>
     </message>
     <message>
         <source>I want this channel to play on startup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender beim Programmstart:</translation>
     </message>
     <message>
         <source>Start Wavelark minmized (Require restart of Wavelark).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavelark minimiert starten (wirkt nach einem Neustart von Wavelark).</translation>
     </message>
     <message>
         <source>  Play Settings  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Wiedergabe  </translation>
     </message>
     <message>
         <source>Choose stream quality (Default is high):</source>
-        <translation type="unfinished"></translation>
+        <translation>Stream-Qualität (Standard ist hoch):</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Click this option to start setting MSN Song information on play. </source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Abspielen den aktuellen Titel an MSN melden. </translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
 </context>
 <context>
     <name>TUpdateForm</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualisierung</translation>
     </message>
     <message>
         <source>A new update has been released.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine neue Version ist erschienen.</translation>
     </message>
     <message>
         <source>Your version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihre Version:</translation>
     </message>
     <message>
         <source>Last version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neueste Version:</translation>
     </message>
     <message>
         <source>Click at Download to download the last version of Wavelark.
 
 Click Cancel to close this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie auf „Herunterladen“, um die neueste Version von Wavelark herunterzuladen.
+
+Klicken Sie auf „Abbrechen“, um diese Meldung zu schließen.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Herunterladen</translation>
     </message>
 </context>
 <context>
     <name>wavelark::FindStationsDialog</name>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche läuft …</translation>
     </message>
     <message>
         <source>The station directory cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Senderverzeichnis ist nicht erreichbar</translation>
     </message>
     <message>
         <source>No stations found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Sender gefunden</translation>
     </message>
     <message>
         <source>No more stations found</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine weiteren Sender gefunden</translation>
     </message>
     <message>
         <source>1 station, the most popular first</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Sender, die beliebtesten zuerst</translation>
     </message>
     <message numerus="yes">
         <source>%n stations, the most popular first</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Sender, die beliebtesten zuerst</numerusform>
+            <numerusform>%n Sender, die beliebtesten zuerst</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kbit/s</translation>
     </message>
     <message>
         <source>The station file &quot;%1&quot; exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Senderdatei „%1“ ist bereits vorhanden. Ersetzen?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is now in the station list</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ ist jetzt in der Senderliste</translation>
     </message>
 </context>
 <context>
     <name>wavelark::ImportDialog</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importieren</translation>
     </message>
     <message>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird gelesen …</translation>
     </message>
     <message>
         <source>Writing the stations to the program folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Sender werden in den Programmordner geschrieben:</translation>
     </message>
     <message>
         <source>These stations will be written to the program folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Sender werden in den Programmordner geschrieben:</translation>
     </message>
     <message>
         <source>Replace the stations whose files exist already (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender ersetzen, deren Dateien bereits vorhanden sind (%1)</translation>
     </message>
 </context>
 <context>
     <name>wavelark::TAbout</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
     <name>wavelark::TForm1</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
 </context>
 <context>
     <name>wavelark::TNewEdit</name>
     <message>
         <source>Import Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender importieren</translation>
     </message>
     <message>
         <source>A station&apos;s name cannot hold a slash or a backslash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Sendername darf keinen Schrägstrich oder umgekehrten Schrägstrich enthalten: %1</translation>
     </message>
     <message>
         <source>A station named %1 exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Sender namens %1 ist bereits vorhanden</translation>
     </message>
 </context>
 <context>
     <name>wavelark::TOptions</name>
     <message>
         <source>Unable to store the settings in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen können nicht in %1 gespeichert werden</translation>
     </message>
 </context>
 <context>
     <name>wavelark::TUpdateForm</name>
     <message>
         <source>Error in update check! Connect to the internet and try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler bei der Suche nach Aktualisierungen! Stellen Sie eine Internetverbindung her und versuchen Sie es erneut!</translation>
     </message>
     <message>
         <source>Your have the last version of Wavelark!</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie haben die neueste Version von Wavelark!</translation>
     </message>
 </context>
 <context>
     <name>wavelark::TrayPresence</name>
     <message>
         <source>&amp;Open Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenster ö&amp;ffnen</translation>
     </message>
     <message>
         <source>&amp;Start Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio &amp;starten</translation>
     </message>
     <message>
         <source>&amp;Stop Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio &amp;anhalten</translation>
     </message>
     <message>
         <source>&amp;Find Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Sender s&amp;uchen</translation>
     </message>
     <message>
         <source>&amp;Notify on New Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Bei neuen Titeln be&amp;nachrichtigen</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lautstärke</translation>
     </message>
 </context>
 </TS>

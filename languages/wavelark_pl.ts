@@ -5,345 +5,347 @@
     <name>Autostart</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać danych „%1”</translation>
     </message>
 </context>
 <context>
     <name>DownloadFile</name>
     <message>
         <source>File access denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Odmowa dostępu do pliku</translation>
     </message>
     <message>
         <source>Disk full</source>
-        <translation type="unfinished"></translation>
+        <translation>Dysk jest pełny</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można utworzyć pliku %1</translation>
     </message>
 </context>
 <context>
     <name>FindStationsDialog</name>
     <message>
         <source>Find Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź stacje</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie</translation>
     </message>
     <message>
         <source>Station name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa stacji</translation>
     </message>
     <message>
         <source>Country</source>
-        <translation type="unfinished"></translation>
+        <translation>Kraj</translation>
     </message>
     <message>
         <source>Country code (DE, FR…)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kod kraju (PL, DE…)</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatunek</translation>
     </message>
     <message>
         <source>Genre (jazz, news…)</source>
-        <translation type="unfinished"></translation>
+        <translation>Gatunek (jazz, wiadomości…)</translation>
     </message>
     <message>
         <source>&amp;Search</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Szukaj</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Codec</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodek</translation>
     </message>
     <message>
         <source>Bitrate</source>
-        <translation type="unfinished"></translation>
+        <translation>Przepływność</translation>
     </message>
     <message>
         <source>&amp;Next 100</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Następne 100</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Odtwórz</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dodaj</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
     <name>ImportDialog</name>
     <message>
         <source>Import Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj stacje</translation>
     </message>
     <message>
         <source>replaces the file there</source>
-        <translation type="unfinished"></translation>
+        <translation>zastąpi istniejący plik</translation>
     </message>
     <message>
         <source>exists: skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>istnieje: pominięta</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa</translation>
     </message>
     <message>
         <source>Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres</translation>
     </message>
 </context>
 <context>
     <name>IniFile</name>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać do %1</translation>
     </message>
 </context>
 <context>
     <name>PlaylistImport</name>
     <message>
         <source>%1 is larger than %2 MB: too large to import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ma ponad %2 MB: za duży do zaimportowania</translation>
     </message>
     <message>
         <source>1 entry left out, not a stream address or a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pominięto 1 pozycję: to nie adres strumienia ani plik</translation>
     </message>
     <message numerus="yes">
         <source>%n entries left out, not stream addresses or files</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pominięto %n pozycję: to nie adres strumienia ani plik</numerusform>
+            <numerusform>Pominięto %n pozycje: to nie adresy strumieni ani pliki</numerusform>
+            <numerusform>Pominięto %n pozycji: to nie adresy strumieni ani pliki</numerusform>
         </translation>
     </message>
     <message>
         <source>Unable to read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odczytać %1</translation>
     </message>
     <message>
         <source>%1 is not a playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest listą odtwarzania</translation>
     </message>
     <message>
         <source>%1 holds more than %2 entries: too many to import</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 zawiera ponad %2 pozycji: za dużo do zaimportowania</translation>
     </message>
     <message>
         <source>%1 holds no station: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera żadnej stacji: %2</translation>
     </message>
     <message>
         <source>%1 holds no station</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie zawiera żadnej stacji</translation>
     </message>
 </context>
 <context>
     <name>SettingsStore</name>
     <message>
         <source>Invalid data type for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieprawidłowy typ danych dla „%1”</translation>
     </message>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie udało się zapisać danych „%1”</translation>
     </message>
 </context>
 <context>
     <name>StationDrop</name>
     <message>
         <source>The text is too long for a stream address</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst jest za długi jak na adres strumienia</translation>
     </message>
     <message>
         <source>Line breaks, tabs and other control characters are no part of an address</source>
-        <translation type="unfinished"></translation>
+        <translation>Znaki nowego wiersza, tabulatory i inne znaki sterujące nie mogą być częścią adresu</translation>
     </message>
 </context>
 <context>
     <name>StatusText</name>
     <message>
         <source>Connecting…</source>
-        <translation type="unfinished"></translation>
+        <translation>Łączenie…</translation>
     </message>
     <message>
         <source>Buffering %1%</source>
-        <translation type="unfinished"></translation>
+        <translation>Buforowanie %1%</translation>
     </message>
     <message>
         <source>Playing</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie</translation>
     </message>
     <message>
         <source>Playing: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odtwarzanie: %1</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymano</translation>
     </message>
     <message>
         <source>Reconnecting in %1 s…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ponowne łączenie za %1 s…</translation>
     </message>
     <message>
         <source>Cannot play: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można odtworzyć: %1</translation>
     </message>
 </context>
 <context>
     <name>StreamFailure</name>
     <message>
         <source>no address</source>
-        <translation type="unfinished"></translation>
+        <translation>brak adresu</translation>
     </message>
     <message>
         <source>unsupported address</source>
-        <translation type="unfinished"></translation>
+        <translation>nieobsługiwany adres</translation>
     </message>
     <message>
         <source>server not reachable</source>
-        <translation type="unfinished"></translation>
+        <translation>serwer jest nieosiągalny</translation>
     </message>
     <message>
         <source>host not found</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono hosta</translation>
     </message>
     <message>
         <source>no answer from server</source>
-        <translation type="unfinished"></translation>
+        <translation>brak odpowiedzi serwera</translation>
     </message>
     <message>
         <source>certificate not trusted</source>
-        <translation type="unfinished"></translation>
+        <translation>niezaufany certyfikat</translation>
     </message>
     <message>
         <source>HTTP error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>błąd HTTP %1</translation>
     </message>
     <message>
         <source>%1 not found</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono %1</translation>
     </message>
     <message>
         <source>not found</source>
-        <translation type="unfinished"></translation>
+        <translation>nie znaleziono</translation>
     </message>
     <message>
         <source>%1 is not a sound file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nie jest plikiem dźwiękowym</translation>
     </message>
     <message>
         <source>cannot read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać %1</translation>
     </message>
     <message>
         <source>unsupported format</source>
-        <translation type="unfinished"></translation>
+        <translation>nieobsługiwany format</translation>
     </message>
     <message>
         <source>empty playlist</source>
-        <translation type="unfinished"></translation>
+        <translation>pusta lista odtwarzania</translation>
     </message>
     <message>
         <source>no audio output</source>
-        <translation type="unfinished"></translation>
+        <translation>brak wyjścia dźwięku</translation>
     </message>
 </context>
 <context>
     <name>TAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Wavelark is free to use and to pass on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wavelark można swobodnie używać i rozpowszechniać.</translation>
     </message>
     <message>
         <source>Dedicated to everyone who keeps a radio on while they work.
 
 Quillmoor - questions and ideas are welcome through the Quillmoor web site.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dla wszystkich, którzy pracują przy włączonym radiu.
+
+Quillmoor – pytania i pomysły mile widziane na stronie internetowej Quillmoor.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Channel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer stacji</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>Check for updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Sprawdź aktualizacje</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Zakończ</translation>
     </message>
     <message>
         <source>Find Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Znajdź stacje</translation>
     </message>
     <message>
         <source>Double click at a radiostation to enter the station</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij dwukrotnie stację, aby jej słuchać</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy</translation>
     </message>
     <message>
         <source>Channels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacje</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Zatrzymaj</translation>
     </message>
     <message>
         <source>Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność:</translation>
     </message>
     <message>
         <source>1 channel</source>
-        <translation type="unfinished"></translation>
+        <translation>1 stacja</translation>
     </message>
     <message numerus="yes">
         <source>%n channels</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n stacja</numerusform>
+            <numerusform>%n stacje</numerusform>
+            <numerusform>%n stacji</numerusform>
         </translation>
     </message>
 </context>
@@ -351,291 +353,293 @@ Quillmoor - questions and ideas are welcome through the Quillmoor web site.</sou
     <name>TNewEdit</name>
     <message>
         <source>Channel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Menedżer stacji</translation>
     </message>
     <message>
         <source>Channel:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacja:</translation>
     </message>
     <message>
         <source>High Quality Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres wysokiej jakości:</translation>
     </message>
     <message>
         <source>Low Quality Address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres niskiej jakości:</translation>
     </message>
     <message>
         <source>Import…</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj…</translation>
     </message>
     <message>
         <source>Adds the stations of a playlist file (.pls, .m3u, .xspf, .asx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaje stacje z pliku listy odtwarzania (.pls, .m3u, .xspf, .asx)</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nowa</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Usuń</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisz</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Click Here!</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij tutaj!</translation>
     </message>
     <message>
         <source>Playlists (%1);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listy odtwarzania (%1);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
     <name>TOptions</name>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opcje</translation>
     </message>
     <message>
         <source>  General Preferences  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Ogólne  </translation>
     </message>
     <message>
         <source>I want this language for Wavelark:</source>
-        <translation type="unfinished"></translation>
+        <translation>Język programu Wavelark:</translation>
     </message>
     <message>
         <source>  Startup Preferences  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Uruchamianie  </translation>
     </message>
     <message>
         <source>Click this option to start Wavelark with Windows (Require restart of Windows). </source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj Wavelark razem z Windows (wymaga ponownego uruchomienia Windows). </translation>
     </message>
     <message>
         <source>I want this channel to play on startup:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacja odtwarzana po uruchomieniu:</translation>
     </message>
     <message>
         <source>Start Wavelark minmized (Require restart of Wavelark).</source>
-        <translation type="unfinished"></translation>
+        <translation>Uruchamiaj Wavelark zminimalizowany (wymaga ponownego uruchomienia Wavelark).</translation>
     </message>
     <message>
         <source>  Play Settings  </source>
-        <translation type="unfinished"></translation>
+        <translation>  Odtwarzanie  </translation>
     </message>
     <message>
         <source>Choose stream quality (Default is high):</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakość strumienia (domyślnie wysoka):</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Wysoka</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation type="unfinished"></translation>
+        <translation>Niska</translation>
     </message>
     <message>
         <source>Click this option to start setting MSN Song information on play. </source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuj w MSN odtwarzany utwór. </translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć domyślne</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastosuj</translation>
     </message>
 </context>
 <context>
     <name>TUpdateForm</name>
     <message>
         <source>Update</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktualizacja</translation>
     </message>
     <message>
         <source>A new update has been released.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostępna jest nowa wersja.</translation>
     </message>
     <message>
         <source>Your version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Twoja wersja:</translation>
     </message>
     <message>
         <source>Last version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Najnowsza wersja:</translation>
     </message>
     <message>
         <source>Click at Download to download the last version of Wavelark.
 
 Click Cancel to close this message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kliknij Pobierz, aby pobrać najnowszą wersję Wavelark.
+
+Kliknij Anuluj, aby zamknąć ten komunikat.</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anuluj</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Pobierz</translation>
     </message>
 </context>
 <context>
     <name>wavelark::FindStationsDialog</name>
     <message>
         <source>Searching…</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyszukiwanie…</translation>
     </message>
     <message>
         <source>The station directory cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Katalog stacji jest nieosiągalny</translation>
     </message>
     <message>
         <source>No stations found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono stacji</translation>
     </message>
     <message>
         <source>No more stations found</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie znaleziono więcej stacji</translation>
     </message>
     <message>
         <source>1 station, the most popular first</source>
-        <translation type="unfinished"></translation>
+        <translation>1 stacja, najpopularniejsze najpierw</translation>
     </message>
     <message numerus="yes">
         <source>%n stations, the most popular first</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n stacja, najpopularniejsze najpierw</numerusform>
+            <numerusform>%n stacje, najpopularniejsze najpierw</numerusform>
+            <numerusform>%n stacji, najpopularniejsze najpierw</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 kb/s</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kb/s</translation>
     </message>
     <message>
         <source>The station file &quot;%1&quot; exists already. Replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik stacji „%1” już istnieje. Zastąpić go?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is now in the station list</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1” jest teraz na liście stacji</translation>
     </message>
 </context>
 <context>
     <name>wavelark::ImportDialog</name>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj</translation>
     </message>
     <message>
         <source>Reading %1…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odczytywanie %1…</translation>
     </message>
     <message>
         <source>Writing the stations to the program folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisywanie stacji w folderze programu:</translation>
     </message>
     <message>
         <source>These stations will be written to the program folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Te stacje zostaną zapisane w folderze programu:</translation>
     </message>
     <message>
         <source>Replace the stations whose files exist already (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zastąp stacje, których pliki już istnieją (%1)</translation>
     </message>
 </context>
 <context>
     <name>wavelark::TAbout</name>
     <message>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O programie %1</translation>
     </message>
 </context>
 <context>
     <name>wavelark::TForm1</name>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Gotowy</translation>
     </message>
 </context>
 <context>
     <name>wavelark::TNewEdit</name>
     <message>
         <source>Import Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>Importuj stacje</translation>
     </message>
     <message>
         <source>A station&apos;s name cannot hold a slash or a backslash: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nazwa stacji nie może zawierać ukośnika ani ukośnika odwrotnego: %1</translation>
     </message>
     <message>
         <source>A station named %1 exists already</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacja o nazwie %1 już istnieje</translation>
     </message>
 </context>
 <context>
     <name>wavelark::TOptions</name>
     <message>
         <source>Unable to store the settings in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie można zapisać ustawień w %1</translation>
     </message>
 </context>
 <context>
     <name>wavelark::TUpdateForm</name>
     <message>
         <source>Error in update check! Connect to the internet and try again!</source>
-        <translation type="unfinished"></translation>
+        <translation>Błąd sprawdzania aktualizacji! Połącz się z internetem i spróbuj ponownie!</translation>
     </message>
     <message>
         <source>Your have the last version of Wavelark!</source>
-        <translation type="unfinished"></translation>
+        <translation>Masz najnowszą wersję Wavelark!</translation>
     </message>
 </context>
 <context>
     <name>wavelark::TrayPresence</name>
     <message>
         <source>&amp;Open Window</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Otwórz okno</translation>
     </message>
     <message>
         <source>&amp;Start Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Włącz radio</translation>
     </message>
     <message>
         <source>&amp;Stop Radio</source>
-        <translation type="unfinished"></translation>
+        <translation>Wy&amp;łącz radio</translation>
     </message>
     <message>
         <source>&amp;Find Stations</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Znajdź stacje</translation>
     </message>
     <message>
         <source>&amp;Notify on New Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Powiadamiaj o nowych utworach</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Za&amp;kończ</translation>
     </message>
     <message>
         <source>&amp;Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Głośność</translation>
     </message>
 </context>
 </TS>
