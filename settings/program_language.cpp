@@ -54,15 +54,17 @@ bool ProgramLanguage::use(const QString& fileName)
     if (fileName == English || !isPlainFileName(fileName))
         return false;
     const QString path = m_folder + fileName;
-    std::optional<QByteArray> bytes = readRegularFile(QFile::encodeName(path), MaxLanguageBytes);
+    // The translator reads from these bytes for as long as it is installed.
+    m_programBytes =
+        readRegularFile(QFile::encodeName(path), MaxLanguageBytes).value_or(QByteArray());
     auto program = std::make_unique<QTranslator>();
-    if (!bytes ||
-        !program->load(reinterpret_cast<const uchar*>(bytes->constData()), int(bytes->size())) ||
+    if (!program->load(reinterpret_cast<const uchar*>(m_programBytes.constData()),
+                       int(m_programBytes.size())) ||
         program->isEmpty()) {
+        m_programBytes.clear();
         qCWarning(languageLog) << "Not a translation, the texts stay English:" << path;
         return false;
     }
-    m_programBytes = std::move(*bytes);
     // Qt's own texts first, so that ours come before them where both translate a text.
     auto qt = std::make_unique<QTranslator>();
     if (qt->load(QLocale(program->language()), QStringLiteral("qtbase"), QStringLiteral("_"),
