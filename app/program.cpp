@@ -13,6 +13,7 @@
 #include "platform/error.h"
 #include "platform/handler_guard.h"
 #include "radio/radio_core.h"
+#include "settings/program_language.h"
 #include "settings/uoptions.h"
 #include "stations/unewedit.h"
 #include "update/uupdate.h"
@@ -25,6 +26,10 @@ namespace wavelark {
 Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNotifier* messenger)
 {
     m_radio = std::make_unique<RadioCore>(context.executablePath, context.settings, player);
+    // Before the first window, so that every window is made in the stored language.
+    m_language =
+        std::make_unique<ProgramLanguage>(m_radio->state().AppPath + QStringLiteral("Languages/"));
+    m_language->useStored(context.settings);
     m_tray = std::make_unique<TrayPresence>(*m_radio, context.settings);
     // Raise and Quit come in through the bus only once the message loop runs, when the window is
     // there.
@@ -51,6 +56,8 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     m_options = std::make_unique<TOptions>(m_radio->state().AppPath, context.executablePath,
                                            context.settings, context.autostart, m_form1.get());
     m_updateForm = std::make_unique<TUpdateForm>(context.settings, m_form1.get());
+    QObject::connect(m_options.get(), &TOptions::languageChosen, m_form1.get(),
+                     [this](const QString& language) { m_language->use(language); });
     m_form1->setDialogs(m_newEdit.get(), m_about.get(), m_options.get(), m_updateForm.get());
     m_findStations =
         std::make_unique<FindStationsDialog>(*m_radio, context.settings, m_form1.get());

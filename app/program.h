@@ -17,6 +17,7 @@ class HistoryDialog;
 class MediaPlayer;
 class MessengerNotifier;
 class MprisService;
+class ProgramLanguage;
 class TitleNotifier;
 class RadioCore;
 class TAbout;
@@ -35,12 +36,13 @@ struct ProgramContext
     QString historyFile = TitleHistory::standardFile();
 };
 
-// The program put together: the radio core, then the features that follow it (the tray, the
-// desktop's media controls, the title notifications, the title history, the alarm, the
-// messenger), then the main window, whose creation runs the start-up, and its dialogs. Every
-// feature listens before the start-up, so none has to catch up with it. They live until the
-// program ends, in the reverse order; their end gives up the program's names on the session bus
-// and hands the signals that end a session back to their default, which ends the program at once.
+// The program put together: the radio core, the language of the texts, then the features that
+// follow it (the tray, the desktop's media controls, the title notifications, the title history,
+// the alarm, the messenger), then the main window, whose creation runs the start-up, and its
+// dialogs. Every feature listens before the start-up, so none has to catch up with it. They live
+// until the program ends, in the reverse order; their end gives up the program's names on the
+// session bus and hands the signals that end a session back to their default, which ends the
+// program at once.
 class Program
 {
 public:
@@ -58,6 +60,7 @@ private:
 
     SessionEnd m_sessionEnd;
     std::unique_ptr<RadioCore> m_radio;
+    std::unique_ptr<ProgramLanguage> m_language;
     std::unique_ptr<TrayPresence> m_tray;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<TitleNotifier> m_titleNotifier;

@@ -6,6 +6,7 @@
 #include "stations/playlist_import.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -20,9 +21,16 @@ namespace {
 
 // Far above any stream address; a longer text would cost its size many times over in parsing.
 constexpr qsizetype MaxAddressLength = 4096;
-const QString TooLong = QStringLiteral("The text is too long for a stream address");
-const QString ControlCharacters =
-    QStringLiteral("Line breaks, tabs and other control characters are no part of an address");
+QString tooLongText()
+{
+    return QCoreApplication::translate("StationDrop", "The text is too long for a stream address");
+}
+
+QString controlCharactersText()
+{
+    return QCoreApplication::translate(
+        "StationDrop", "Line breaks, tabs and other control characters are no part of an address");
+}
 
 // File managers and browsers give addresses; a text editor or a chat gives the text of one.
 // Throws Error where the text is refused with a word.
@@ -31,21 +39,21 @@ QList<QUrl> addressesIn(const QMimeData& data)
     if (data.hasUrls()) {
         // A file manager's selection of a few dozen files, not megabytes.
         if (data.data(QStringLiteral("text/uri-list")).size() > 16 * MaxAddressLength)
-            throw Error(TooLong);
+            throw Error(tooLongText());
         return data.urls();
     }
     if (!data.hasText())
         return {};
     const QString text = data.text();
     if (text.size() > MaxAddressLength)
-        throw Error(TooLong);
+        throw Error(tooLongText());
     const QString address = text.trimmed();
     const bool hasControl = std::any_of(address.cbegin(), address.cend(), [](QChar c) {
         return c.category() == QChar::Other_Control;
     });
     // Only what starts as a stream address is refused with a word; other text is no address.
     if (hasControl && isNetworkStream(QUrl(address.section(u':', 0, 0) + QStringLiteral(":"))))
-        throw Error(ControlCharacters);
+        throw Error(controlCharactersText());
     return {QUrl(address, QUrl::StrictMode)};
 }
 

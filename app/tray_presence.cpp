@@ -6,6 +6,7 @@
 #include "radio/radio_core.h"
 #include "wavelark/version.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
 
@@ -41,40 +42,63 @@ TrayPresence::TrayPresence(RadioCore& radio, SettingsLocation settings,
 
 TrayPresence::~TrayPresence() = default;
 
-void TrayPresence::addItem(QMenu& menu, const QString& name, const QString& caption,
-                           std::function<void()> handler)
+void TrayPresence::addItem(QMenu& menu, const QString& name, std::function<void()> handler)
 {
-    QAction* item = menu.addAction(caption);
+    QAction* item = menu.addAction(QString());
     item->setObjectName(name);
     connect(item, &QAction::triggered, this, guarded(std::move(handler)));
 }
 
 void TrayPresence::createMenu()
 {
-    addItem(*PopupMenu1, QStringLiteral("Restore"), QStringLiteral("&Open Window"),
-            [this] { RestoreClick(); });
-    addItem(*PopupMenu1, QStringLiteral("StartRadio"), QStringLiteral("&Start Radio"),
-            [this] { m_radio.StartRadioClick(); });
-    addItem(*PopupMenu1, QStringLiteral("StopRadio"), QStringLiteral("&Stop Radio"),
-            [this] { m_radio.StopRadioClick(); });
-    QMenu* volume = PopupMenu1->addMenu(QStringLiteral("&Volume"));
-    volume->setObjectName(QStringLiteral("VolumeMenu"));
-    for (const int preset : {100, 75, 50, 25, 0})
-        addItem(*volume, QStringLiteral("Vol_%1").arg(preset), QStringLiteral("&%1").arg(preset),
+    addItem(*PopupMenu1, QStringLiteral("Restore"), [this] { RestoreClick(); });
+    addItem(*PopupMenu1, QStringLiteral("StartRadio"), [this] { m_radio.StartRadioClick(); });
+    addItem(*PopupMenu1, QStringLiteral("StopRadio"), [this] { m_radio.StopRadioClick(); });
+    m_volumeMenu = PopupMenu1->addMenu(QString());
+    m_volumeMenu->setObjectName(QStringLiteral("VolumeMenu"));
+    for (const int preset : {100, 75, 50, 25, 0}) {
+        addItem(*m_volumeMenu, QStringLiteral("Vol_%1").arg(preset),
                 [this, preset] { m_radio.applyVolumePreset(preset); });
-    addItem(*PopupMenu1, QStringLiteral("FindStations"), QStringLiteral("&Find Stations"),
-            [this] { emit findStationsRequested(); });
-    addItem(*PopupMenu1, QStringLiteral("History"), tr("&History"),
-            [this] { emit historyRequested(); });
-    addItem(*PopupMenu1, QStringLiteral("Alarm"), tr("&Alarm…"), [this] { emit alarmRequested(); });
-    m_notifyItem = PopupMenu1->addAction(QStringLiteral("&Notify on New Titles"));
+        m_volumeMenu->actions().constLast()->setText(QStringLiteral("&%1").arg(preset));
+    }
+    addItem(*PopupMenu1, QStringLiteral("FindStations"), [this] { emit findStationsRequested(); });
+    addItem(*PopupMenu1, QStringLiteral("History"), [this] { emit historyRequested(); });
+    addItem(*PopupMenu1, QStringLiteral("Alarm"), [this] { emit alarmRequested(); });
+    m_notifyItem = PopupMenu1->addAction(QString());
     m_notifyItem->setObjectName(QStringLiteral("NotifyNewTitles"));
     m_notifyItem->setCheckable(true);
     connect(m_notifyItem, &QAction::triggered, this, &TrayPresence::storeNotifySwitch);
     // The settings file may have changed since: another copy of the program, an editor.
     connect(PopupMenu1.get(), &QMenu::aboutToShow, this, guarded([this] { showNotifySwitch(); }));
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    addItem(*PopupMenu1, QStringLiteral("Exit"), QStringLiteral("&Exit"), [this] { ExitClick(); });
+    addItem(*PopupMenu1, QStringLiteral("Exit"), [this] { ExitClick(); });
+    showMenuTexts();
+    PopupMenu1->installEventFilter(this);
+}
+
+void TrayPresence::showMenuTexts()
+{
+    const std::pair<const char*, QString> texts[] = {
+        {"Restore", tr("&Open Window")},
+        {"StartRadio", tr("&Start Radio")},
+        {"StopRadio", tr("&Stop Radio")},
+        {"FindStations", tr("&Find Stations")},
+        {"History", tr("&History")},
+        {"Alarm", tr("&Alarm…")},
+        {"NotifyNewTitles", tr("&Notify on New Titles")},
+        {"Exit", tr("&Exit")}};
+    for (const auto& [name, text] : texts)
+        PopupMenu1->findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly)
+            ->setText(text);
+    m_volumeMenu->setTitle(tr("&Volume"));
+}
+
+// The menu has no parent window: it hears of a new language itself.
+bool TrayPresence::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == PopupMenu1.get() && event->type() == QEvent::LanguageChange)
+        showMenuTexts();
+    return QObject::eventFilter(watched, event);
 }
 
 // The hint shows station names, which are outside text.

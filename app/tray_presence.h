@@ -58,8 +58,9 @@ signals:
 
 private:
     void createMenu();
-    void addItem(QMenu& menu, const QString& name, const QString& caption,
-                 std::function<void()> handler);
+    void showMenuTexts();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void addItem(QMenu& menu, const QString& name, std::function<void()> handler);
     void showHint(const std::optional<QString>& station);
     void setToolTip();
     QString toolTip() const;
@@ -73,6 +74,7 @@ private:
     SettingsLocation m_settings;
     std::unique_ptr<QMenu> PopupMenu1;
     QAction* m_notifyItem = nullptr;
+    QMenu* m_volumeMenu = nullptr;
     QSystemTrayIcon* CoolTrayIcon1 = nullptr;
     // Which tray serves the icon is fixed when the icon is made.
     TrayKind m_iconKind = TrayKind::XEmbed;

@@ -11,8 +11,22 @@ TAbout::TAbout(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TAbou
     ui->setupUi(this);
     useCloseBoxOnly(*this);
     useBannerTitleFont(*ui->Label2);
-    setWindowTitle(QStringLiteral("About ") + ProgramVersion::Name);
+    showTexts();
     connect(ui->Button7, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TAbout::showTexts()
+{
+    setWindowTitle(tr("About %1").arg(ProgramVersion::Name));
+}
+
+void TAbout::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    showTexts();
 }
 
 TAbout::~TAbout() = default;

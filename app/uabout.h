@@ -18,7 +18,12 @@ public:
     explicit TAbout(QWidget* parent = nullptr);
     ~TAbout() override;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showTexts();
+
     std::unique_ptr<Ui::TAbout> ui;
 };
 

@@ -29,8 +29,9 @@ namespace {
 
 QString channelCountText(qsizetype count)
 {
-    return QString::number(count) +
-           (count == 1 ? QStringLiteral(" channel") : QStringLiteral(" channels"));
+    // English has no plural form to translate from, so one channel has a text of its own.
+    return count == 1 ? QCoreApplication::translate("TForm1", "1 channel")
+                      : QCoreApplication::translate("TForm1", "%n channels", nullptr, int(count));
 }
 
 } // namespace
@@ -166,7 +167,7 @@ void TForm1::VolChange()
 
 void TForm1::showStatus(const QString& status)
 {
-    ui->Status->setText(status.isEmpty() ? QStringLiteral("Ready") : status);
+    ui->Status->setText(status.isEmpty() ? tr("Ready") : status);
 }
 
 void TForm1::showChannelCount()
@@ -205,6 +206,17 @@ void TForm1::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized())
         QTimer::singleShot(0, this, guarded([this] { MinimizeToTray(); }));
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showTexts();
+    }
+}
+
+// The texts set here rather than by the form, again in each language the program changes to.
+void TForm1::showTexts()
+{
+    showStatus(m_radio.status());
+    showChannelCount();
 }
 
 void TForm1::MinimizeToTray()

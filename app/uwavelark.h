@@ -70,6 +70,7 @@ protected:
 private:
     void FormCreate();
     void setVersionAndTitles();
+    void showTexts();
     void readStartMinimized();
     void createTimers();
     QTimer* addTimer(const char* name, int interval, void (TForm1::*handler)());

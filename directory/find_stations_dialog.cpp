@@ -126,7 +126,7 @@ void FindStationsDialog::MoreClick()
 void FindStationsDialog::startSearch()
 {
     ui->More->setEnabled(false);
-    setMessage(QStringLiteral("Searching…"));
+    setMessage([] { return tr("Searching…"); });
     m_client.setServer(directoryServer(m_settings));
     m_client.search(m_query);
 }
@@ -136,7 +136,7 @@ void FindStationsDialog::showResults(DirectoryClient::Outcome outcome,
 {
     switch (outcome) {
     case DirectoryClient::Outcome::Unreachable:
-        setMessage(QStringLiteral("The station directory cannot be reached"));
+        setMessage([] { return tr("The station directory cannot be reached"); });
         // The page that failed can be asked for again.
         if (m_query.offset > 0) {
             m_query.offset -= DirectoryApi::PageSize;
@@ -144,16 +144,19 @@ void FindStationsDialog::showResults(DirectoryClient::Outcome outcome,
         }
         return;
     case DirectoryClient::Outcome::NoneFound:
-        setMessage(m_stations.isEmpty() ? QStringLiteral("No stations found")
-                                        : QStringLiteral("No more stations found"));
+        if (m_stations.isEmpty())
+            setMessage([] { return tr("No stations found"); });
+        else
+            setMessage([] { return tr("No more stations found"); });
         return;
     case DirectoryClient::Outcome::Found:
         for (const DirectoryStation& station : stations)
             appendRow(station);
-        setMessage(
-            m_stations.size() == 1
-                ? QStringLiteral("1 station, the most popular first")
-                : QStringLiteral("%1 stations, the most popular first").arg(m_stations.size()));
+        setMessage([count = int(m_stations.size())] {
+            // English has no plural form to translate from, so one station has a text of its own.
+            return count == 1 ? tr("1 station, the most popular first")
+                              : tr("%n stations, the most popular first", nullptr, count);
+        });
         // A page shorter than asked for was the last.
         ui->More->setEnabled(stations.size() >= DirectoryApi::PageSize);
         return;
@@ -169,9 +172,8 @@ void FindStationsDialog::appendRow(const DirectoryStation& station)
     ui->Results->setItem(row, CountryColumn, cell(station.country));
     ui->Results->setItem(row, GenreColumn, cell(station.tags));
     ui->Results->setItem(row, CodecColumn, cell(station.codec));
-    ui->Results->setItem(
-        row, BitrateColumn,
-        cell(station.bitrate ? QStringLiteral("%1 kb/s").arg(*station.bitrate) : QString()));
+    ui->Results->setItem(row, BitrateColumn,
+                         cell(station.bitrate ? tr("%1 kb/s").arg(*station.bitrate) : QString()));
     // The icon may be in the cache and come at once, so the row is complete before.
     if (!station.icon.isEmpty() && !m_iconsAsked.contains(station.icon)) {
         m_iconsAsked.insert(station.icon);
@@ -219,20 +221,19 @@ void FindStationsDialog::AddClick()
         return;
     const Station station = stationFromDirectory(*entry, m_stations);
     const auto mayReplace = [this](const QString& fileName) {
-        return m_question(
-            QStringLiteral("The station file \"%1\" exists already. Replace it?").arg(fileName));
+        return m_question(tr("The station file \"%1\" exists already. Replace it?").arg(fileName));
     };
     // Nothing plays: the directory counts no click.
     if (!addStation(m_radio.state().AppPath, station, mayReplace))
         return;
-    setMessage(QStringLiteral("\"%1\" is now in the station list").arg(station.name));
+    setMessage([name = station.name] { return tr("\"%1\" is now in the station list").arg(name); });
     emit listUpdateRequested();
 }
 
 void FindStationsDialog::hideEvent(QHideEvent* event)
 {
     if (m_client.isSearching())
-        setMessage({});
+        setMessage(nullptr);
     m_client.cancel();
     m_icons->cancel();
     QDialog::hideEvent(event);
@@ -244,10 +245,20 @@ void FindStationsDialog::resizeEvent(QResizeEvent* event)
     showMessage();
 }
 
-void FindStationsDialog::setMessage(const QString& text)
+void FindStationsDialog::setMessage(std::function<QString()> text)
 {
-    m_message = text;
+    m_messageText = std::move(text);
+    m_message = m_messageText ? m_messageText() : QString();
     showMessage();
+}
+
+void FindStationsDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    setMessage(std::move(m_messageText));
 }
 
 // As much of the message as the dialog's width holds; all of it in the tooltip when cut.

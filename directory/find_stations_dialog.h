@@ -54,6 +54,7 @@ signals:
 protected:
     void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void connectControls();
@@ -62,7 +63,8 @@ private:
     void appendRow(const DirectoryStation& station);
     void showIcon(const QUrl& address, const QImage& icon);
     void updateButtons();
-    void setMessage(const QString& text);
+    // The message is made again in each language the program changes to.
+    void setMessage(std::function<QString()> text);
     void showMessage();
     void placeBesideMainWindow();
     std::optional<DirectoryStation> selectedStation() const;
@@ -78,6 +80,7 @@ private:
     // Every station of the search so far, in the order of the table's rows.
     QList<DirectoryStation> m_stations;
     QSet<QUrl> m_iconsAsked;
+    std::function<QString()> m_messageText;
     // The whole text, of which the message line shows what fits.
     QString m_message;
     QPointer<const QWidget> m_keptInView;

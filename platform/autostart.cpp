@@ -4,6 +4,7 @@
 #include "platform/local_file.h"
 #include "wavelark/version.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -204,7 +205,8 @@ void AutostartEntry::write(const QString& executablePath)
                                  .arg(Name, execValueFor(executablePath))
                                  .toUtf8();
     if (!m_open || !replaceFileContent(QFile::encodeName(m_location.fileName), entry))
-        throw Error(QStringLiteral("Failed to set data for '%1'").arg(Name));
+        throw Error(
+            QCoreApplication::translate("Autostart", "Failed to set data for '%1'").arg(Name));
     removeFormerEntry();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/local_file.h"
 #include "platform/locale_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QtEndian>
 #include <functional>
@@ -312,7 +313,8 @@ void IniFile::writeStrings(const QString& section, const Entries& entries)
             text.setValue(trimmedSpaces(section), trimmedSpaces(key), singleLineValue(value));
     });
     if (!stored)
-        throw Error(QStringLiteral("Unable to write to %1").arg(m_fileName));
+        throw Error(
+            QCoreApplication::translate("IniFile", "Unable to write to %1").arg(m_fileName));
 }
 
 } // namespace wavelark

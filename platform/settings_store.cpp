@@ -4,6 +4,7 @@
 #include "platform/local_file.h"
 #include "platform/settings_text.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -98,7 +99,8 @@ QString SettingsAccess::readString(const QString& name) const
     const std::optional<QByteArray> bytes = readRegularFile(QFile::encodeName(m_location.fileName));
     const StoredValue value = SettingsText(bytes.value_or(QByteArray())).value(name);
     if (value.kind == StoredValue::Kind::Other)
-        throw Error(QStringLiteral("Invalid data type for '%1'").arg(name));
+        throw Error(
+            QCoreApplication::translate("SettingsStore", "Invalid data type for '%1'").arg(name));
     return value.text.left(value.text.indexOf(QChar(0)));
 }
 
@@ -113,7 +115,8 @@ void SettingsAccess::writeString(const QString& name, const QString& text)
             });
         });
     if (!stored)
-        throw Error(QStringLiteral("Failed to set data for '%1'").arg(name));
+        throw Error(
+            QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name));
 }
 
 } // namespace wavelark

@@ -1,5 +1,7 @@
 #include "playback/stream_failure.h"
 
+#include <QCoreApplication>
+
 namespace wavelark {
 
 QString failureReason(const StreamFailure& failure)
@@ -7,34 +9,37 @@ QString failureReason(const StreamFailure& failure)
     using Kind = StreamFailure::Kind;
     switch (failure.kind) {
     case Kind::NoAddress:
-        return QStringLiteral("no address");
+        return QCoreApplication::translate("StreamFailure", "no address");
     case Kind::UnsupportedAddress:
-        return QStringLiteral("unsupported address");
+        return QCoreApplication::translate("StreamFailure", "unsupported address");
     case Kind::CannotConnect:
     case Kind::ServerNotReachable:
-        return QStringLiteral("server not reachable");
+        return QCoreApplication::translate("StreamFailure", "server not reachable");
     case Kind::HostNotFound:
-        return QStringLiteral("host not found");
+        return QCoreApplication::translate("StreamFailure", "host not found");
     case Kind::NoAnswer:
-        return QStringLiteral("no answer from server");
+        return QCoreApplication::translate("StreamFailure", "no answer from server");
     case Kind::CertificateNotTrusted:
-        return QStringLiteral("certificate not trusted");
+        return QCoreApplication::translate("StreamFailure", "certificate not trusted");
     case Kind::HttpError:
-        return QStringLiteral("HTTP error %1").arg(failure.httpStatus);
+        return QCoreApplication::translate("StreamFailure", "HTTP error %1")
+            .arg(failure.httpStatus);
     case Kind::NotFound:
         if (!failure.message.isEmpty())
-            return QStringLiteral("%1 not found").arg(failure.message);
-        return QStringLiteral("not found");
+            return QCoreApplication::translate("StreamFailure", "%1 not found")
+                .arg(failure.message);
+        return QCoreApplication::translate("StreamFailure", "not found");
     case Kind::NotSoundFile:
-        return QStringLiteral("%1 is not a sound file").arg(failure.message);
+        return QCoreApplication::translate("StreamFailure", "%1 is not a sound file")
+            .arg(failure.message);
     case Kind::Unreadable:
-        return QStringLiteral("cannot read %1").arg(failure.message);
+        return QCoreApplication::translate("StreamFailure", "cannot read %1").arg(failure.message);
     case Kind::UnsupportedFormat:
-        return QStringLiteral("unsupported format");
+        return QCoreApplication::translate("StreamFailure", "unsupported format");
     case Kind::EmptyPlaylist:
-        return QStringLiteral("empty playlist");
+        return QCoreApplication::translate("StreamFailure", "empty playlist");
     case Kind::NoAudioOutput:
-        return QStringLiteral("no audio output");
+        return QCoreApplication::translate("StreamFailure", "no audio output");
     case Kind::Other:
         break;
     }

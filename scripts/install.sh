@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs Wavelark for the current user, without root: the program folder
 # $XDG_DATA_HOME/wavelark (by default ~/.local/share/wavelark) with the executable and, on the
-# first install only, the sample stations; the launcher entry com.quillmoor.Wavelark.desktop in the
+# first install only, the sample stations; the translations; the launcher entry
+# com.quillmoor.Wavelark.desktop in the
 # applications menu; the icon in the hicolor sizes. A reinstall replaces the executable and
 # keeps the station files as they are. scripts/uninstall.sh takes it all away again.
 # Usage: scripts/install.sh [--executable <built wavelark>]
@@ -38,6 +39,11 @@ chmod 755 "$staged"
 mv -f "$staged" "$program/wavelark"
 if [ "$first_install" = yes ]; then
   cp "$source_dir"/samples/*.station "$program/"
+fi
+# The translations that the build laid out beside the executable replace the installed ones.
+if compgen -G "$(dirname "$executable")/Languages/*.lang" > /dev/null; then
+  mkdir -p "$program/Languages"
+  cp "$(dirname "$executable")"/Languages/*.lang "$program/Languages/"
 fi
 
 mkdir -p "$data/applications"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Takes away what scripts/install.sh installed for the current user: the executable, the files
-# the program writes beside it, the launcher entry, the icons, and the autostart entry when it
+# Takes away what scripts/install.sh installed for the current user: the executable, its
+# translations, the files the program writes beside it, the launcher entry, the icons, and the autostart entry when it
 # starts this copy. The station files stay in the program folder, and the settings stay in
 # $XDG_CONFIG_HOME/Quillmoor; delete them by hand if they are no longer wanted.
 set -euo pipefail
@@ -37,6 +37,8 @@ rm -f "$expected"
 
 rm -f "$program/wavelark" "$program/CurrentPlaying.log" "$program/updates.update"
 rm -f "$program"/.wavelark.??????
+rm -f "$program"/Languages/*.lang
+rmdir "$program/Languages" 2>/dev/null || true
 remove_empty_folders "$program"
 for name in "${names[@]}"; do
   rm -f "$data/applications/$name.desktop"

@@ -6,6 +6,8 @@
 #include "platform/ui/form_input.h"
 #include "platform/ui/window_style.h"
 #include "settings/options_values.h"
+#include "settings/program_language.h"
+#include "settings/settings_values.h"
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_file.h"
@@ -25,7 +27,6 @@ namespace wavelark {
 namespace {
 
 const QString DashRow = QString(50, QLatin1Char('-'));
-const QString EnglishRow = QStringLiteral("English");
 
 // A finder keeps its earlier folder when it is given one that does not exist; the dialog then
 // lists nothing rather than the files of the folder the program was started from.
@@ -83,6 +84,13 @@ void matchTypedTextExactly(QComboBox& combo)
                      [&combo] { selectRowOfEditText(combo); });
 }
 
+// The rows of the stream quality show translated words; the stored texts stay the English ones.
+QString streamQualityOfRow(int row)
+{
+    const QString stored[] = {StreamQualities::High, StreamQualities::Low};
+    return row >= 0 && row < 2 ? stored[row] : QString();
+}
+
 // Every equal row is selected in turn, so the last one stays selected.
 void selectEqualRows(QComboBox& combo, const QString& stored)
 {
@@ -99,7 +107,8 @@ void fitLabelBeforeCombo(QLabel& label, const QComboBox& combo)
 {
     constexpr int Gap = 2;
     label.resize(combo.x() - Gap - label.x(), label.height());
-    QFont font = label.font();
+    // From the group's font each time: a translation may fit where the text before did not.
+    QFont font = label.parentWidget()->font();
     while (QFontMetrics(font).horizontalAdvance(label.text()) > label.width() &&
            font.pointSizeF() > 5)
         font.setPointSizeF(font.pointSizeF() - 0.25);
@@ -125,9 +134,7 @@ TOptions::TOptions(const QString& appPath, const QString& executablePath, Settin
     useCloseBoxOnly(*this);
     move(249, 94);
     useBannerTitleFont(*ui->Label2);
-    fitLabelBeforeCombo(*ui->Label4, *ui->Language);
-    fitLabelBeforeCombo(*ui->Label1, *ui->StartupChannel);
-    fitLabelBeforeCombo(*ui->Label3, *ui->Stream);
+    fitLabels();
     FindFile1 = new TFindFile(this);
     FindFile2 = new TFindFile(this);
     FindFile2->setFileMask(QStringLiteral("*.lang"));
@@ -139,6 +146,22 @@ TOptions::TOptions(const QString& appPath, const QString& executablePath, Settin
 }
 
 TOptions::~TOptions() = default;
+
+void TOptions::fitLabels()
+{
+    fitLabelBeforeCombo(*ui->Label4, *ui->Language);
+    fitLabelBeforeCombo(*ui->Label1, *ui->StartupChannel);
+    fitLabelBeforeCombo(*ui->Label3, *ui->Stream);
+}
+
+void TOptions::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    fitLabels();
+}
 
 void TOptions::connectButtons()
 {
@@ -179,7 +202,7 @@ void TOptions::Button4Click()
     QStringList languages;
     for (const QByteArray& language : std::as_const(LanguageList))
         languages << decodeLocalText(language.mid(language.lastIndexOf('/') + 1));
-    fillRows(*ui->Language, EnglishRow, languages);
+    fillRows(*ui->Language, ProgramLanguage::English, languages);
 }
 
 void TOptions::showOptions()
@@ -205,7 +228,8 @@ void TOptions::Get_SettingsClick()
 {
     const OptionsValues stored = readOptionsValues(m_settings);
     selectEqualRows(*ui->Language, stored.language);
-    selectEqualRows(*ui->Stream, stored.streamQuality);
+    if (stored.streamQuality == StreamQualities::Low)
+        ui->Stream->setCurrentIndex(1);
     ui->StartupChannel->setCurrentIndex(0);
     selectEqualRows(*ui->StartupChannel, stored.startupChannel);
     ui->MSN->setChecked(stored.msnSongInformations);
@@ -215,14 +239,17 @@ void TOptions::Get_SettingsClick()
 
 void TOptions::Button1Click()
 {
+    const QString language = selectedText(*ui->Language);
     try {
         storeSettings();
     } catch (...) {
         emit listUpdateRequested();
+        emit languageChosen(language);
         accept();
         throw;
     }
     emit listUpdateRequested();
+    emit languageChosen(language);
     accept();
 }
 
@@ -231,14 +258,14 @@ void TOptions::storeSettings()
     // The dash row stands for no channel.
     const bool channelChosen = ui->StartupChannel->currentIndex() > 0;
     const bool stored = storeOptionsValues(
-        m_settings, {selectedText(*ui->Language), selectedText(*ui->Stream),
+        m_settings, {selectedText(*ui->Language), streamQualityOfRow(ui->Stream->currentIndex()),
                      channelChosen ? selectedText(*ui->StartupChannel) : QString(),
                      ui->MSN->isChecked(), ui->Minimized->isChecked()});
     // The autostart entry lives apart from the store, so the box is honoured even when the
     // store could not be opened; the user is told that the rest was not kept.
     Button3Click();
     if (!stored)
-        throw Error(QStringLiteral("Unable to store the settings in %1").arg(m_settings.fileName));
+        throw Error(tr("Unable to store the settings in %1").arg(m_settings.fileName));
 }
 
 void TOptions::Button3Click()

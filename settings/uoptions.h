@@ -47,14 +47,19 @@ signals:
     // Apply asks the main window for its list update, also when storing failed; Cancel and
     // the close box do not.
     void listUpdateRequested();
+    // Apply names the language file of the chosen row, "English" for the texts as they stand,
+    // also when storing failed: the choice is the user's either way.
+    void languageChosen(const QString& language);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();
     void connectButtons();
     void storeSettings();
+    void fitLabels();
 
     std::unique_ptr<Ui::TOptions> ui;
     QString m_executablePath;

@@ -4,6 +4,7 @@
 #include "ui_import_dialog.h"
 
 #include <QAbstractTableModel>
+#include <QCoreApplication>
 #include <QPushButton>
 #include <algorithm>
 
@@ -62,16 +63,17 @@ public:
         default:
             if (!station.exists)
                 return QString();
-            return m_replacing ? QStringLiteral("replaces the file there")
-                               : QStringLiteral("exists: skipped");
+            return m_replacing
+                       ? QCoreApplication::translate("ImportDialog", "replaces the file there")
+                       : QCoreApplication::translate("ImportDialog", "exists: skipped");
         }
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
             return {};
-        return section == NameColumn      ? QStringLiteral("Name")
-               : section == AddressColumn ? QStringLiteral("Address")
+        return section == NameColumn      ? QCoreApplication::translate("ImportDialog", "Name")
+               : section == AddressColumn ? QCoreApplication::translate("ImportDialog", "Address")
                                           : QString();
     }
 
@@ -87,7 +89,7 @@ ImportDialog::ImportDialog(const QString& playlistFile, const QString& folder, Q
     ui->setupUi(this);
     setWindowModality(Qt::WindowModal);
     ui->Stations->setModel(m_model);
-    m_import = ui->Buttons->addButton(QStringLiteral("Import"), QDialogButtonBox::AcceptRole);
+    m_import = ui->Buttons->addButton(tr("Import"), QDialogButtonBox::AcceptRole);
     m_import->setObjectName(QStringLiteral("Import"));
     m_import->setEnabled(false);
     connect(ui->Buttons, &QDialogButtonBox::accepted, this, &ImportDialog::accept);
@@ -97,7 +99,7 @@ ImportDialog::ImportDialog(const QString& playlistFile, const QString& folder, Q
     connect(m_job.get(), &ImportJob::progressed, this, &ImportDialog::showProgress);
     connect(m_job.get(), &ImportJob::written, this, &ImportDialog::finish);
 
-    ui->Intro->setText(QStringLiteral("Reading %1…").arg(playlistFile));
+    ui->Intro->setText(tr("Reading %1…").arg(playlistFile));
     ui->Progress->setRange(0, 0);
     ui->LeftOut->hide();
     ui->ReplaceExisting->hide();
@@ -122,7 +124,7 @@ void ImportDialog::accept()
     m_wrote = true;
     m_import->setEnabled(false);
     ui->ReplaceExisting->setEnabled(false);
-    ui->Intro->setText(QStringLiteral("Writing the stations to the program folder:"));
+    ui->Intro->setText(tr("Writing the stations to the program folder:"));
     ui->Progress->setRange(0, int(m_job->plan().stations.size()));
     ui->Progress->setValue(0);
     ui->Progress->show();
@@ -146,13 +148,13 @@ void ImportDialog::showPlan()
         return;
     }
     const ImportPlan& plan = m_job->plan();
-    ui->Intro->setText(QStringLiteral("These stations will be written to the program folder:"));
+    ui->Intro->setText(tr("These stations will be written to the program folder:"));
     ui->Progress->hide();
     ui->LeftOut->setText(leftOutText(plan.leftOut));
     ui->LeftOut->setVisible(plan.leftOut > 0);
     const qsizetype existing = existingCount(plan);
     ui->ReplaceExisting->setText(
-        QStringLiteral("Replace the stations whose files exist already (%1)").arg(existing));
+        tr("Replace the stations whose files exist already (%1)").arg(existing));
     ui->ReplaceExisting->setVisible(existing > 0);
     m_model->setPlan(&plan);
     // The addresses in full; the note takes what room is left.

@@ -6,6 +6,7 @@
 #include "stations/station_file.h"
 #include "stations/station_folder.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -87,7 +88,8 @@ std::optional<QByteArray> readPlaylist(const QString& playlistFile)
     const auto content = readRegularFile(path, MaxPlaylistBytes);
     if (!content && entryKind(path) == EntryKind::RegularFile &&
         QFileInfo(playlistFile).size() > MaxPlaylistBytes)
-        throw Error(QStringLiteral("%1 is larger than %2 MB: too large to import")
+        throw Error(QCoreApplication::translate("PlaylistImport",
+                                                "%1 is larger than %2 MB: too large to import")
                         .arg(playlistFile)
                         .arg(MaxPlaylistBytes / (1024 * 1024)));
     return content;
@@ -109,8 +111,11 @@ QString stationNameFor(const PlaylistEntry& entry)
 QString leftOutText(int count)
 {
     return count == 1
-               ? QStringLiteral("1 entry left out, not a stream address or a file")
-               : QStringLiteral("%1 entries left out, not stream addresses or files").arg(count);
+               ? QCoreApplication::translate("PlaylistImport",
+                                             "1 entry left out, not a stream address or a file")
+               : QCoreApplication::translate("PlaylistImport",
+                                             "%n entries left out, not stream addresses or files",
+                                             nullptr, count);
 }
 
 ImportPlan planImport(const QString& playlistFile, const QString& folder,
@@ -118,20 +123,24 @@ ImportPlan planImport(const QString& playlistFile, const QString& folder,
 {
     const auto content = readPlaylist(playlistFile);
     if (!content)
-        throw Error(QStringLiteral("Unable to read %1").arg(playlistFile));
+        throw Error(
+            QCoreApplication::translate("PlaylistImport", "Unable to read %1").arg(playlistFile));
     const auto entries = parsePlaylistEntries(*content, QUrl::fromLocalFile(playlistFile));
     if (!entries)
-        throw Error(QStringLiteral("%1 is not a playlist").arg(playlistFile));
+        throw Error(QCoreApplication::translate("PlaylistImport", "%1 is not a playlist")
+                        .arg(playlistFile));
     if (entries->size() > MaxPlaylistEntries)
-        throw Error(QStringLiteral("%1 holds more than %2 entries: too many to import")
+        throw Error(QCoreApplication::translate("PlaylistImport",
+                                                "%1 holds more than %2 entries: too many to import")
                         .arg(playlistFile)
                         .arg(MaxPlaylistEntries));
     ImportPlan plan = planImport(*entries, folder, cancelled);
     if (plan.stations.isEmpty() && plan.leftOut > 0)
-        throw Error(
-            QStringLiteral("%1 holds no station: %2").arg(playlistFile, leftOutText(plan.leftOut)));
+        throw Error(QCoreApplication::translate("PlaylistImport", "%1 holds no station: %2")
+                        .arg(playlistFile, leftOutText(plan.leftOut)));
     if (plan.stations.isEmpty())
-        throw Error(QStringLiteral("%1 holds no station").arg(playlistFile));
+        throw Error(
+            QCoreApplication::translate("PlaylistImport", "%1 holds no station").arg(playlistFile));
     return plan;
 }
 

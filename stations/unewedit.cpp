@@ -13,6 +13,7 @@
 #include "stations/station_list.h"
 #include "ui_unewedit.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,15 +24,19 @@ namespace wavelark {
 namespace {
 
 // What New writes; the user finds the row and fills it in.
-const Station NewStation{QStringLiteral("Click Here!"), QStringLiteral("http://"),
-                         QStringLiteral("http://")};
+Station newStation()
+{
+    return {QCoreApplication::translate("TNewEdit", "Click Here!"), QStringLiteral("http://"),
+            QStringLiteral("http://")};
+}
 
 QString playlistFilter()
 {
     QStringList patterns;
     for (const QString& suffix : PlaylistSuffixes)
         patterns.append(QStringLiteral("*.") + suffix);
-    return QStringLiteral("Playlists (%1);;All files (*)").arg(patterns.join(u' '));
+    return QCoreApplication::translate("TNewEdit", "Playlists (%1);;All files (*)")
+        .arg(patterns.join(u' '));
 }
 
 } // namespace
@@ -111,7 +116,7 @@ void TNewEdit::RadiostationsClick()
 
 void TNewEdit::Button9Click()
 {
-    createStation(AppPath, NewStation);
+    createStation(AppPath, newStation());
     Button4Click();
 }
 
@@ -144,10 +149,17 @@ void TNewEdit::Button3Click()
     accept();
 }
 
+void TNewEdit::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+}
+
 void TNewEdit::ImportClick()
 {
-    const QString playlistFile = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Import Stations"), QString(), playlistFilter());
+    const QString playlistFile =
+        QFileDialog::getOpenFileName(this, tr("Import Stations"), QString(), playlistFilter());
     if (!playlistFile.isEmpty())
         importPlaylist(playlistFile);
 }
@@ -187,11 +199,11 @@ void TNewEdit::saveNewStation()
     const Station station{ui->Channel->text(), ui->Low->text(), ui->High->text()};
     const std::optional<QString> fileName = stationFileName(station.name);
     if (!fileName)
-        throw Error(QStringLiteral("A station's name cannot hold a slash or a backslash: %1")
-                        .arg(station.name));
+        throw Error(
+            tr("A station's name cannot hold a slash or a backslash: %1").arg(station.name));
     const QFileInfo there(AppPath + *fileName);
     if (there.exists() || there.isSymLink())
-        throw Error(QStringLiteral("A station named %1 exists already").arg(station.name));
+        throw Error(tr("A station named %1 exists already").arg(station.name));
     createStation(AppPath, station);
     Button4Click();
 }

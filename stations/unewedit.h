@@ -53,6 +53,9 @@ signals:
     // OK asks the main window to rebuild its catalogue; closing otherwise does not.
     void listUpdateRequested();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void FormCreate(const QString& executablePath);
     void connectButtons();

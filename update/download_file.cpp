@@ -48,11 +48,11 @@ QString fileErrorText(int error, const QString& otherwise)
     case EACCES:
     case EPERM:
     case EROFS:
-        return QStringLiteral("File access denied");
+        return QCoreApplication::translate("DownloadFile", "File access denied");
     case ENOSPC:
     case EDQUOT:
     case EFBIG:
-        return QStringLiteral("Disk full");
+        return QCoreApplication::translate("DownloadFile", "Disk full");
     default:
         return otherwise;
     }
@@ -85,8 +85,9 @@ public:
     {
         int error = 0;
         if (!replaceFileContent(QFile::encodeName(m_fileName), m_bytes, &error))
-            throw Error(
-                fileErrorText(error, QStringLiteral("Cannot create file %1").arg(m_fileName)));
+            throw Error(fileErrorText(
+                error, QCoreApplication::translate("DownloadFile", "Cannot create file %1")
+                           .arg(m_fileName)));
     }
 
 private:

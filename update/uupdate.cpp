@@ -20,9 +20,7 @@ TUpdateForm::TUpdateForm(SettingsLocation settings, QWidget* parent)
     useCloseBoxOnly(*this);
     move(356, 231);
     useBannerTitleFont(*ui->Label2);
-    // The desktop's font may be wider than the one the dialog was laid out for.
-    for (QLabel* label : {ui->Label1, ui->Label3, ui->Label4})
-        label->adjustSize();
+    fitLabels();
 
     Check = new QTimer(this);
     Check->setObjectName(QStringLiteral("Check"));
@@ -34,6 +32,23 @@ TUpdateForm::TUpdateForm(SettingsLocation settings, QWidget* parent)
 }
 
 TUpdateForm::~TUpdateForm() = default;
+
+// The desktop's font may be wider than the one the dialog was laid out for, and a translation
+// longer than the text it was laid out for.
+void TUpdateForm::fitLabels()
+{
+    for (QLabel* label : {ui->Label1, ui->Label3, ui->Label4})
+        label->adjustSize();
+}
+
+void TUpdateForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    fitLabels();
+}
 
 void TUpdateForm::startCheck(const QString& appPath, qint32 versionNumber,
                              const QString& versionText)
@@ -54,11 +69,10 @@ void TUpdateForm::CheckTimer()
     switch (result.outcome) {
     case UpdateCheckResult::Outcome::NoConnection:
         MessageBoxes::instance().showMessage(
-            QStringLiteral("Error in update check! Connect to the internet and try again!"));
+            tr("Error in update check! Connect to the internet and try again!"));
         break;
     case UpdateCheckResult::Outcome::UpToDate:
-        MessageBoxes::instance().showMessage(
-            QStringLiteral("Your have the last version of Wavelark!"));
+        MessageBoxes::instance().showMessage(tr("Your have the last version of Wavelark!"));
         break;
     case UpdateCheckResult::Outcome::NewerVersion:
         showNewerVersion(result.latestVersionText);

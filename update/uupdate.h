@@ -31,7 +31,11 @@ public:
     void Button1Click();
     void Button5Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void fitLabels();
     void showNewerVersion(const QString& latestVersionText);
 
     std::unique_ptr<Ui::TUpdateForm> ui;

@@ -43,6 +43,8 @@ samples=$(cd "$source_dir/samples" && ls ./*.station | wc -l)
 "$source_dir/scripts/install.sh" --executable "$executable" > /dev/null
 cmp -s "$executable" "$program/wavelark" || fail "the executable was not installed"
 [ "$(ls "$program"/*.station | wc -l)" = "$samples" ] || fail "the sample stations are missing"
+cmp -s "$(dirname "$executable")/Languages/Deutsch.lang" "$program/Languages/Deutsch.lang" \
+  || fail "the translations were not installed"
 report=$(desktop-file-validate "$entry" 2>&1) || fail "invalid launcher entry: $report"
 [ -z "$report" ] || fail "launcher entry warnings: $report"
 for size in 16 24 32 48 64 72 96 128; do
@@ -101,8 +103,12 @@ cmake --install "$build_dir" --prefix "$prefix" > /dev/null
 [ "$(ls "$prefix" | tr '\n' ' ')" = "bin lib share " ] || fail "prefix holds: $(ls "$prefix")"
 [ "$(ls "$prefix/bin")" = wavelark ] || fail "bin holds: $(ls "$prefix/bin")"
 [ "$(readlink -f "$prefix/bin/wavelark")" = "$prefix/lib/wavelark/wavelark" ] || fail "bin/wavelark does not lead to the program folder"
-[ "$(find "$prefix/lib/wavelark" -mindepth 1 ! -name '*.station')" = "$prefix/lib/wavelark/wavelark" ] \
+[ "$(find "$prefix/lib/wavelark" -mindepth 1 ! -name '*.station' ! -name '*.lang' | sort | tr '\n' ' ')" = \
+  "$prefix/lib/wavelark/Languages $prefix/lib/wavelark/wavelark " ] \
   || fail "the program folder holds: $(ls "$prefix/lib/wavelark")"
+[ "$(cd "$prefix/lib/wavelark/Languages" && ls | tr '\n' ',')" = \
+  "Deutsch.lang,Español.lang,Français.lang,Italiano.lang,Nederlands.lang,Polski.lang,Português (Brasil).lang," ] \
+  || fail "the languages installed: $(ls "$prefix/lib/wavelark/Languages")"
 [ -z "$(find "$prefix" -name '*bench*')" ] || fail "benchmark programs were installed"
 report=$(desktop-file-validate "$prefix/share/applications/com.quillmoor.Wavelark.desktop" 2>&1) || fail "invalid launcher entry: $report"
 grep -qx "Exec=\"$prefix/lib/wavelark/wavelark\"" "$prefix/share/applications/com.quillmoor.Wavelark.desktop" \
