@@ -207,7 +207,7 @@ void FindStationsDialog::PlayClick()
     if (!entry)
         return;
     const Station station = stationFromDirectory(*entry, m_stations);
-    m_radio.tuneStation(station.name, station.lowUrl, station.highUrl);
+    m_radio.tuneStation(station.name, station.lowUrl, station.highUrl, *station.icon);
     m_client.countClick(entry->uuid);
 }
 

@@ -6,7 +6,8 @@ namespace wavelark {
 
 Station stationFromDirectory(const DirectoryStation& entry, const QList<DirectoryStation>& listed)
 {
-    return {stationNameFor(entry.name), lowQualityAddress(entry, listed), entry.url};
+    return {stationNameFor(entry.name), lowQualityAddress(entry, listed), entry.url,
+            entry.icon.toString(QUrl::FullyEncoded)};
 }
 
 bool addStation(const QString& folder, const Station& station,
