@@ -81,6 +81,7 @@ void TNewEdit::clearFields()
     ui->Channel->clear();
     ui->Low->clear();
     ui->High->clear();
+    ui->Icon->clear();
 }
 
 std::optional<QByteArray> TNewEdit::selectedStation() const
@@ -106,6 +107,13 @@ void TNewEdit::RadiostationsClick()
     ui->Channel->setText(keys.name);
     ui->Low->setText(keys.lowUrl);
     ui->High->setText(keys.highUrl);
+    ui->Icon->setText(keys.icon.value_or(QString()));
+}
+
+// An icon field left empty writes no Icon key into a station that has none.
+Station TNewEdit::fieldsStation() const
+{
+    return {ui->Channel->text(), ui->Low->text(), ui->High->text(), ui->Icon->text().trimmed()};
 }
 
 void TNewEdit::Button9Click()
@@ -133,7 +141,7 @@ void TNewEdit::Button2Click()
     const std::optional<QByteArray> station = selectedStation();
     if (!station)
         return;
-    saveStation(*station, AppPath, {ui->Channel->text(), ui->Low->text(), ui->High->text()});
+    saveStation(*station, AppPath, fieldsStation());
     Button4Click();
 }
 
@@ -170,6 +178,7 @@ void TNewEdit::importPlaylist(const QString& playlistFile)
 void TNewEdit::showNewStation(const QUrl& address)
 {
     m_stationList->clearSelection();
+    ui->Icon->clear();
     ui->Channel->setText(stationNameFor({address, {}}));
     ui->High->setText(address.toString());
     ui->Low->setText(address.toString());
@@ -183,7 +192,7 @@ void TNewEdit::showNewStation(const QUrl& address)
 // name that cannot be a file name is refused, so the user can give another.
 void TNewEdit::saveNewStation()
 {
-    const Station station{ui->Channel->text(), ui->Low->text(), ui->High->text()};
+    const Station station = fieldsStation();
     const std::optional<QString> fileName = stationFileName(station.name);
     if (!fileName)
         throw Error(QStringLiteral("A station's name cannot hold a slash or a backslash: %1")
