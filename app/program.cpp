@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "app/playing_station_icon.h"
 #include "app/tray_presence.h"
 #include "app/uabout.h"
 #include "app/uwavelark.h"
@@ -29,6 +30,11 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     // Titles come once the message loop runs, when the window is there.
     m_titleNotifier = std::make_unique<TitleNotifier>(
         *m_radio, context.settings, [this] { return m_form1 && m_form1->isActiveWindow(); });
+    m_playingIcon = std::make_unique<PlayingStationIcon>(*m_radio);
+    QObject::connect(m_playingIcon.get(), &PlayingStationIcon::changed, m_tray.get(),
+                     &TrayPresence::setStationIcon);
+    QObject::connect(m_playingIcon.get(), &PlayingStationIcon::changed, m_titleNotifier.get(),
+                     &TitleNotifier::setStationIcon);
     if (messenger)
         messenger->follow(*m_radio);
     m_form1 = std::make_unique<TForm1>(*m_radio, *m_tray);

@@ -13,6 +13,7 @@ class FindStationsDialog;
 class MediaPlayer;
 class MessengerNotifier;
 class MprisService;
+class PlayingStationIcon;
 class TitleNotifier;
 class RadioCore;
 class TAbout;
@@ -51,6 +52,7 @@ public:
 private:
     SessionEnd m_sessionEnd;
     std::unique_ptr<RadioCore> m_radio;
+    std::unique_ptr<PlayingStationIcon> m_playingIcon;
     std::unique_ptr<TrayPresence> m_tray;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<TitleNotifier> m_titleNotifier;

@@ -14,6 +14,8 @@ namespace wavelark {
 namespace {
 
 constexpr int IconSizes[] = {16, 24, 32, 48, 64, 72, 96, 128};
+// As large as the station icons are kept.
+constexpr int HintIconSize = 32;
 
 QIcon programIcon()
 {
@@ -74,13 +76,33 @@ void TrayPresence::createMenu()
     addItem(*PopupMenu1, QStringLiteral("Exit"), QStringLiteral("&Exit"), [this] { ExitClick(); });
 }
 
-// The hint shows station names, which are outside text.
 void TrayPresence::showHint(const std::optional<QString>& station)
 {
-    m_hint = plainToolTip(station ? ProgramVersion::Name + QStringLiteral(" - ") + *station
-                                  : ProgramVersion::Name);
+    m_station = station;
+    m_hint =
+        station ? ProgramVersion::Name + QStringLiteral(" - ") + *station : ProgramVersion::Name;
     if (CoolTrayIcon1)
-        CoolTrayIcon1->setToolTip(m_hint);
+        CoolTrayIcon1->setToolTip(toolTip());
+}
+
+void TrayPresence::setStationIcon(const QString& file)
+{
+    m_stationIcon = file;
+    showHint(m_station);
+}
+
+// The hint shows station names, which are outside text. Qt shows an XEmbed icon's hint itself,
+// as rich text, which holds the station's picture; a StatusNotifier panel gets the hint as the
+// item's title, plain text, and Qt passes no picture with it.
+QString TrayPresence::toolTip() const
+{
+    const bool picture = m_station && !m_stationIcon.isEmpty() && m_iconKind == TrayKind::XEmbed;
+    if (!picture)
+        return plainToolTip(m_hint);
+    return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\"> %3")
+        .arg(m_stationIcon.toHtmlEscaped())
+        .arg(HintIconSize)
+        .arg(m_hint.toHtmlEscaped());
 }
 
 // The item shows what is stored: unchecked where the value cannot be read, and a write that
@@ -114,7 +136,7 @@ void TrayPresence::createIcon(TrayKind kind)
     m_iconKind = kind;
     CoolTrayIcon1 = new QSystemTrayIcon(programIcon(), this);
     CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
-    CoolTrayIcon1->setToolTip(m_hint);
+    CoolTrayIcon1->setToolTip(toolTip());
     CoolTrayIcon1->setContextMenu(PopupMenu1.get());
     connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this, &TrayPresence::iconActivated);
     CoolTrayIcon1->show();

@@ -40,6 +40,8 @@ public:
     void RestoreClick() { emit openWindowRequested(); }
     // Exit: the program's shutdown.
     void ExitClick() { emit exitRequested(); }
+    // The picture of the station that plays, as an image file, for the hint; empty for none.
+    void setStationIcon(const QString& file);
 
 signals:
     void openWindowRequested();
@@ -54,6 +56,7 @@ private:
     void addItem(QMenu& menu, const QString& name, const QString& caption,
                  std::function<void()> handler);
     void showHint(const std::optional<QString>& station);
+    QString toolTip() const;
     void showNotifySwitch();
     void storeNotifySwitch(bool on);
     void followTrays();
@@ -69,6 +72,9 @@ private:
     TrayKind m_iconKind = TrayKind::XEmbed;
     std::unique_ptr<TrayHost> m_host;
     QString m_hint;
+    // Shown in the hint beside the station's name.
+    std::optional<QString> m_station;
+    QString m_stationIcon;
 };
 
 } // namespace wavelark

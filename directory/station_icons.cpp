@@ -66,7 +66,7 @@ QString StationIcons::cacheFolder()
            QStringLiteral("/wavelark/icons/");
 }
 
-QString StationIcons::cacheFile(const QUrl& address)
+QString StationIcons::cachedFile(const QUrl& address)
 {
     const QByteArray key = QCryptographicHash::hash(address.toEncoded(), QCryptographicHash::Sha1);
     return cacheFolder() + QString::fromLatin1(key.toHex()) + QStringLiteral(".png");
@@ -76,7 +76,7 @@ void StationIcons::request(const QUrl& address)
 {
     if (address.isEmpty() || m_waiting.contains(address))
         return;
-    QFile cached(cacheFile(address));
+    QFile cached(cachedFile(address));
     if (cached.open(QIODevice::ReadOnly)) {
         const QImage icon = decodeIcon(cached.read(MaxIconBytes));
         if (!icon.isNull()) {
@@ -108,7 +108,7 @@ void StationIcons::fetched(const QUrl& address, const std::optional<QByteArray>&
     const QImage icon = bytes ? decodeIcon(*bytes) : QImage();
     if (!icon.isNull()) {
         QDir().mkpath(cacheFolder());
-        QSaveFile file(cacheFile(address));
+        QSaveFile file(cachedFile(address));
         if (file.open(QIODevice::WriteOnly) && icon.save(&file, "PNG"))
             file.commit();
         emit iconReady(address, icon);

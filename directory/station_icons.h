@@ -30,6 +30,9 @@ public:
     void request(const QUrl& address);
     // Stops the fetches under way and forgets those waiting.
     void cancel();
+    // Where the cache keeps the icon from that address, as a PNG file; there only once the icon
+    // has been told of and the cache could be written.
+    static QString cachedFile(const QUrl& address);
 
 signals:
     void iconReady(const QUrl& address, const QImage& icon);
@@ -38,7 +41,6 @@ private:
     void startNext();
     void fetched(const QUrl& address, const std::optional<QByteArray>& bytes);
     static QString cacheFolder();
-    static QString cacheFile(const QUrl& address);
 
     FetchLimits m_limits;
     QList<QUrl> m_waiting;

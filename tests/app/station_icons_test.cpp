@@ -1,4 +1,6 @@
+#include "app/playing_station_icon.h"
 #include "app/station_row_icons.h"
+#include "directory/station_icons.h"
 #include "stations/station_list.h"
 #include "tests/app/main_window_fixture.h"
 #include "tests/directory/directory_stand_in.h"
@@ -99,4 +101,37 @@ TEST_F(StationIconsTest, RowsShowTheStationsIconOrThePlainRadio)
     createWindow().show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return rowShows(0, solid(StandInBlue)); }, 10000));
     EXPECT_EQ(standIn.pathsStartingWith("/icons/64.png").size(), asked);
+}
+
+// The hint of an XEmbed icon, which Qt shows itself, holds the playing station's picture from
+// the cache; a station without one, and a StatusNotifier panel, which takes plain text, get the
+// name alone.
+TEST_F(StationIconsTest, TrayHintHoldsThePlayingStationsIconWhereTheTrayShowsOne)
+{
+    DirectoryStandIn standIn;
+    const QString address = standIn.address() + "/icons/16.png";
+    addStationWithIcon("Alpha", address);
+    addStation("Beta.station", "Beta");
+    for (const TrayKind kind : {TrayKind::XEmbed, TrayKind::StatusNotifier}) {
+        trayAtStart = kind;
+        TForm1& form = createWindow();
+        PlayingStationIcon playing(radio());
+        QObject::connect(&playing, &PlayingStationIcon::changed, tray.get(),
+                         &TrayPresence::setStationIcon);
+
+        radio().RadiostationsClick(0);
+        const QString file = StationIcons::cachedFile(QUrl(address));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return playing.file() == file; }, 10000));
+        EXPECT_EQ(QImage(file).pixelColor(0, 0), StandInBlue);
+        if (kind == TrayKind::XEmbed)
+            EXPECT_EQ(form.trayIcon().toolTip(),
+                      "<img src=\"" + file +
+                          "\" width=\"32\" height=\"32\"> Wavelark 2006 v.1.0 - Alpha");
+        else
+            EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0 - Alpha");
+
+        radio().RadiostationsClick(1);
+        EXPECT_EQ(playing.file(), "");
+        EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0 - Beta");
+    }
 }
