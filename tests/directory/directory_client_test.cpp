@@ -358,6 +358,7 @@ TEST_P(StationIconTest, OnlyImagesOfBoundedSizeBecomeIconsAndTheyAreCached)
     StationIcons again;
     QSignalSpy readyAgain(&again, &StationIcons::iconReady);
     again.request(address);
+    ASSERT_TRUE(readyAgain.wait(10000));
     ASSERT_EQ(readyAgain.size(), 1);
     EXPECT_EQ(readyAgain[0][1].value<QImage>().size(), GetParam().size);
     EXPECT_EQ(standIn->pathsStartingWith(GetParam().path).size(), asked);
