@@ -2,6 +2,7 @@
 
 #include "alarm/alarm_clock.h"
 #include "alarm/alarm_dialog.h"
+#include "app/playing_station_icon.h"
 #include "app/tray_presence.h"
 #include "app/uabout.h"
 #include "app/uwavelark.h"
@@ -48,6 +49,11 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     m_tray->showAlarm(m_alarm->armedTime());
     QObject::connect(m_alarm.get(), &AlarmClock::armedTimeChanged, m_tray.get(),
                      &TrayPresence::showAlarm);
+    m_playingIcon = std::make_unique<PlayingStationIcon>(*m_radio);
+    QObject::connect(m_playingIcon.get(), &PlayingStationIcon::changed, m_tray.get(),
+                     &TrayPresence::setStationIcon);
+    QObject::connect(m_playingIcon.get(), &PlayingStationIcon::changed, m_titleNotifier.get(),
+                     &TitleNotifier::setStationIcon);
     if (messenger)
         messenger->follow(*m_radio);
     m_form1 = std::make_unique<TForm1>(*m_radio, *m_tray);

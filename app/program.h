@@ -18,6 +18,7 @@ class MediaPlayer;
 class MessengerNotifier;
 class MprisService;
 class ProgramLanguage;
+class PlayingStationIcon;
 class TitleNotifier;
 class RadioCore;
 class TAbout;
@@ -61,6 +62,7 @@ private:
     SessionEnd m_sessionEnd;
     std::unique_ptr<RadioCore> m_radio;
     std::unique_ptr<ProgramLanguage> m_language;
+    std::unique_ptr<PlayingStationIcon> m_playingIcon;
     std::unique_ptr<TrayPresence> m_tray;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<TitleNotifier> m_titleNotifier;

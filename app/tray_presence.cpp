@@ -15,6 +15,8 @@ namespace wavelark {
 namespace {
 
 constexpr int IconSizes[] = {16, 24, 32, 48, 64, 72, 96, 128};
+// As large as the station icons are kept.
+constexpr int HintIconSize = 32;
 
 QIcon programIcon()
 {
@@ -101,9 +103,9 @@ bool TrayPresence::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-// The hint shows station names, which are outside text.
 void TrayPresence::showHint(const std::optional<QString>& station)
 {
+    m_station = station;
     m_hint =
         station ? ProgramVersion::Name + QStringLiteral(" - ") + *station : ProgramVersion::Name;
     setToolTip();
@@ -115,16 +117,32 @@ void TrayPresence::showAlarm(const std::optional<QTime>& time)
     setToolTip();
 }
 
-// The alarm's line goes below the station's.
 void TrayPresence::setToolTip()
 {
     if (CoolTrayIcon1)
         CoolTrayIcon1->setToolTip(toolTip());
 }
 
+void TrayPresence::setStationIcon(const QString& file)
+{
+    m_stationIcon = file;
+    setToolTip();
+}
+
+// The hint shows station names, which are outside text, and the alarm's line below. Qt shows an
+// XEmbed icon's hint itself, as rich text, which holds the station's picture; a StatusNotifier
+// panel gets the hint as the item's title, plain text, and Qt passes no picture with it.
 QString TrayPresence::toolTip() const
 {
-    return plainToolTip(m_alarmHint.isEmpty() ? m_hint : m_hint + QLatin1Char('\n') + m_alarmHint);
+    const QString text =
+        m_alarmHint.isEmpty() ? m_hint : m_hint + QLatin1Char('\n') + m_alarmHint;
+    const bool picture = m_station && !m_stationIcon.isEmpty() && m_iconKind == TrayKind::XEmbed;
+    if (!picture)
+        return plainToolTip(text);
+    return QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%2\"> %3")
+        .arg(m_stationIcon.toHtmlEscaped())
+        .arg(HintIconSize)
+        .arg(text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
 }
 
 // The item shows what is stored: unchecked where the value cannot be read, and a write that

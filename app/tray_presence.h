@@ -43,6 +43,8 @@ public:
     void RestoreClick() { emit openWindowRequested(); }
     // Exit: the program's shutdown.
     void ExitClick() { emit exitRequested(); }
+    // The picture of the station that plays, as an image file, for the hint; empty for none.
+    void setStationIcon(const QString& file);
 
 signals:
     void openWindowRequested();
@@ -81,6 +83,9 @@ private:
     std::unique_ptr<TrayHost> m_host;
     QString m_hint;
     QString m_alarmHint;
+    // Shown in the hint beside the station's name.
+    std::optional<QString> m_station;
+    QString m_stationIcon;
 };
 
 } // namespace wavelark

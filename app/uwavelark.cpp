@@ -1,6 +1,7 @@
 #include "app/uwavelark.h"
 
 #include "app/station_drop.h"
+#include "app/station_row_icons.h"
 #include "app/tray_presence.h"
 #include "app/uabout.h"
 #include "directory/find_stations_dialog.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(RadioCore& radio, TrayPresence& tray, QWidget* parent)
     ui->Label2->setText(ProgramVersion::BannerName);
     ui->Vol->setValue(m_radio.volumePosition());
     m_stationList = new StationList(*ui->Radiostations, 3, [this] { RadiostationsClick(); });
+    new StationRowIcons(m_radio, *m_stationList, this);
     createTimers();
     connectControls();
     followRadio();

@@ -87,7 +87,13 @@ BoundedFetch::BoundedFetch(QObject& owner, const QUrl& url, const FetchLimits& l
         this, [this, url] { connectTo(url); }, Qt::QueuedConnection);
 }
 
-BoundedFetch::~BoundedFetch() = default;
+// Taken along by its owner: the connection's end, which the socket reports while it goes, tells
+// nobody, for the callback may belong to the owner, half gone by now.
+BoundedFetch::~BoundedFetch()
+{
+    if (m_socket)
+        m_socket->disconnect(this);
+}
 
 void BoundedFetch::cancel()
 {

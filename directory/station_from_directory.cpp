@@ -18,7 +18,9 @@ DirectoryTune tuneFromDirectory(const DirectoryStation& entry,
 {
     const QString name = stationNameFor(entry.name);
     const DirectoryStation& low = lowQualityEntry(entry, listed);
-    return {{name, low.url, entry.url}, {name, listedAddress(low), listedAddress(entry)}};
+    const QString icon = entry.icon.toString(QUrl::FullyEncoded);
+    return {{name, low.url, entry.url, icon},
+            {name, listedAddress(low), listedAddress(entry), icon}};
 }
 
 Station stationFromDirectory(const DirectoryStation& entry, const QList<DirectoryStation>& listed)

@@ -22,7 +22,8 @@ DirectoryTune tuneFromDirectory(const DirectoryStation& entry,
 
 // The station file a directory entry becomes: a file has no room for a third address, so where
 // the directory lists the station at no lower bitrate, its low quality is the listed address in
-// place of a copy of the resolved one; the same station, another way in.
+// place of a copy of the resolved one; the same station, another way in. Its icon's address is
+// empty for none, so that a station file it replaces keeps no icon of another station.
 Station stationFromDirectory(const DirectoryStation& entry, const QList<DirectoryStation>& listed);
 
 // Writes the station into the program folder under its own name. A file of that name is another

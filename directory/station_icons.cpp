@@ -4,9 +4,11 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFutureWatcher>
 #include <QImageReader>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QtConcurrent/QtConcurrentRun>
 #include <optional>
 
 namespace wavelark {
@@ -66,26 +68,44 @@ QString StationIcons::cacheFolder()
            QStringLiteral("/wavelark/icons/");
 }
 
-QString StationIcons::cacheFile(const QUrl& address)
+QString StationIcons::cachedFile(const QUrl& address)
 {
     const QByteArray key = QCryptographicHash::hash(address.toEncoded(), QCryptographicHash::Sha1);
     return cacheFolder() + QString::fromLatin1(key.toHex()) + QStringLiteral(".png");
 }
 
+void StationIcons::inPool(std::function<QImage()> work, std::function<void(const QImage&)> done)
+{
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this,
+            [this, watcher, generation = m_generation, done = std::move(done)] {
+                watcher->deleteLater();
+                if (generation == m_generation)
+                    done(watcher->result());
+            });
+    watcher->setFuture(QtConcurrent::run(std::move(work)));
+}
+
 void StationIcons::request(const QUrl& address)
 {
-    if (address.isEmpty() || m_waiting.contains(address))
+    if (address.isEmpty() || m_waiting.contains(address) || m_reading.contains(address))
         return;
-    QFile cached(cacheFile(address));
-    if (cached.open(QIODevice::ReadOnly)) {
-        const QImage icon = decodeIcon(cached.read(MaxIconBytes));
-        if (!icon.isNull()) {
-            emit iconReady(address, icon);
-            return;
-        }
-    }
-    m_waiting.append(address);
-    startNext();
+    m_reading.append(address);
+    inPool(
+        [file = cachedFile(address)] {
+            QFile cached(file);
+            return cached.open(QIODevice::ReadOnly) ? decodeIcon(cached.read(MaxIconBytes))
+                                                    : QImage();
+        },
+        [this, address](const QImage& icon) {
+            m_reading.removeOne(address);
+            if (!icon.isNull()) {
+                emit iconReady(address, icon);
+                return;
+            }
+            m_waiting.append(address);
+            startNext();
+        });
 }
 
 void StationIcons::startNext()
@@ -105,20 +125,31 @@ void StationIcons::startNext()
 void StationIcons::fetched(const QUrl& address, const std::optional<QByteArray>& bytes)
 {
     --m_active;
-    const QImage icon = bytes ? decodeIcon(*bytes) : QImage();
-    if (!icon.isNull()) {
-        QDir().mkpath(cacheFolder());
-        QSaveFile file(cacheFile(address));
-        if (file.open(QIODevice::WriteOnly) && icon.save(&file, "PNG"))
-            file.commit();
-        emit iconReady(address, icon);
+    if (bytes) {
+        inPool(
+            [bytes = *bytes, folder = cacheFolder(), path = cachedFile(address)] {
+                const QImage icon = decodeIcon(bytes);
+                if (!icon.isNull()) {
+                    QDir().mkpath(folder);
+                    QSaveFile file(path);
+                    if (file.open(QIODevice::WriteOnly) && icon.save(&file, "PNG"))
+                        file.commit();
+                }
+                return icon;
+            },
+            [this, address](const QImage& icon) {
+                if (!icon.isNull())
+                    emit iconReady(address, icon);
+            });
     }
     startNext();
 }
 
 void StationIcons::cancel()
 {
+    ++m_generation;
     m_waiting.clear();
+    m_reading.clear();
     m_active = 0;
     for (const QPointer<BoundedFetch>& fetch : std::exchange(m_running, {})) {
         if (fetch)

@@ -10,6 +10,7 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QLoggingCategory>
+#include <QUrl>
 #include <utility>
 
 namespace wavelark {
@@ -61,14 +62,17 @@ bool TitleNotifier::wanted() const
 }
 
 // The body may hold markup where the server supports it, so the station's name is escaped;
-// the summary is plain text by the interface's rules. Per-station icons do not exist yet: the
-// program's own icon stands for every station.
+// the summary is plain text by the interface's rules. The station's picture goes as the image
+// hint, which servers show in place of the program's icon, still named as the application's.
 void TitleNotifier::notify(const QString& summary, const QString& body)
 {
     QDBusMessage call = QDBusMessage::createMethodCall(ServiceName, ObjectPath, Interface,
                                                        QStringLiteral("Notify"));
     const uint replaced = m_shownId;
-    const QVariantMap hints{{QStringLiteral("desktop-entry"), DesktopId}};
+    QVariantMap hints{{QStringLiteral("desktop-entry"), DesktopId}};
+    if (!m_stationIcon.isEmpty())
+        hints.insert(QStringLiteral("image-path"),
+                     QUrl::fromLocalFile(m_stationIcon).toString(QUrl::FullyEncoded));
     call << QCoreApplication::applicationName() << replaced << DesktopId << summary
          << body.toHtmlEscaped() << QStringList() << hints << ServerDefaultTimeout;
     const quint64 number = ++m_sentCalls;

@@ -30,6 +30,10 @@ public:
                   QDBusConnection bus = QDBusConnection::sessionBus(), QObject* parent = nullptr);
     ~TitleNotifier() override;
 
+    // The picture of the station that plays, as an image file; empty for none, and the program's
+    // icon stands for the station.
+    void setStationIcon(const QString& file) { m_stationIcon = file; }
+
 private:
     void titleChanged(const QString& title);
     bool wanted() const;
@@ -39,6 +43,7 @@ private:
 
     RadioCore& m_radio;
     SettingsLocation m_settings;
+    QString m_stationIcon;
     std::function<bool()> m_windowActive;
     QDBusConnection m_bus;
     // The notification on screen as far as the server's answers tell; 0 for none.

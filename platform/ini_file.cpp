@@ -299,6 +299,17 @@ QString IniFile::readString(const QString& section, const QString& key,
         .value_or(defaultText(defaultValue));
 }
 
+QStringList IniFile::readStrings(const QString& section, const QStringList& keys) const
+{
+    const std::optional<QByteArray> bytes = readRegularFile(m_path);
+    const IniText text(bytes.value_or(QByteArray()));
+    QStringList values;
+    values.reserve(keys.size());
+    for (const QString& key : keys)
+        values.append(text.value(trimmedSpaces(section), trimmedSpaces(key)).value_or(QString()));
+    return values;
+}
+
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
 {
     writeStrings(section, {{key, value}});

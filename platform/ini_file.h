@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,8 @@ public:
     // At most 2047 characters; the default when the file, section or key is missing.
     QString readString(const QString& section, const QString& key,
                        const QString& defaultValue) const;
+    // Several keys from one reading of the file, each as readString with an empty default.
+    QStringList readStrings(const QString& section, const QStringList& keys) const;
     void writeString(const QString& section, const QString& key, const QString& value);
     // The same result as writing the entries one by one, in one replacement of the file;
     // a file whose bytes would not change is left untouched.

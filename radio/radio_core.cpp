@@ -126,9 +126,12 @@ bool RadioCore::startsMinimized()
 void RadioCore::Button4Click()
 {
     const QStringList before = m_catalogue.names();
+    const QStringList iconsBefore = m_catalogue.icons();
     m_catalogue.scan(m_finder);
     if (m_catalogue.names() != before)
         emit stationsChanged(m_catalogue.names());
+    if (m_catalogue.icons() != iconsBefore)
+        emit stationIconsChanged(m_catalogue.icons());
     // A new list has no selected row.
     selectRow(-1);
 }
@@ -177,23 +180,27 @@ void RadioCore::tuneSelected()
     if (!station)
         return;
     restartClock();
-    tune(readStationKey(*station, StationKeys::Name), readStationKey(*station, StationKeys::LowUrl),
-         readStationKey(*station, StationKeys::HighUrl));
+    const Station keys = readStation(*station);
+    tune(keys.name, keys.lowUrl, keys.highUrl, keys.icon.value_or(QString()));
 }
 
 // A station from outside the list plays the way a click on a row plays it; the list shows no
 // row as the one playing, since none is.
-void RadioCore::tuneStation(const QString& name, const QString& lowUrl, const QString& highUrl)
+void RadioCore::tuneStation(const QString& name, const QString& lowUrl, const QString& highUrl,
+                            const QString& icon)
 {
     selectRow(-1);
     restartClock();
-    tune(name, lowUrl, highUrl);
+    tune(name, lowUrl, highUrl, icon);
 }
 
-void RadioCore::tune(const QString& name, const QString& lowUrl, const QString& highUrl)
+void RadioCore::tune(const QString& name, const QString& lowUrl, const QString& highUrl,
+                     const QString& icon)
 {
     if (name != std::exchange(m_state.StationName, name))
         emit stationChanged(name);
+    if (icon != std::exchange(m_stationIcon, icon))
+        emit stationIconChanged(icon);
     setAnnounced(name);
     m_state.StationLowURL = lowUrl;
     m_state.StationHighURL = highUrl;

@@ -55,6 +55,10 @@ public:
 
     const RadioState& state() const { return m_state; }
     const QStringList& stationNames() const { return m_catalogue.names(); }
+    // Per row, the icon address of the station a click on that row plays; empty for none.
+    const QStringList& stationIcons() const { return m_catalogue.icons(); }
+    // The icon address of the station last tuned; empty for none.
+    const QString& stationIcon() const { return m_stationIcon; }
     int selectedRow() const { return m_selectedRow; }
     PlayerState playerState() const;
     // Whether the player is at a stream: connecting, buffering, playing or about to connect
@@ -91,7 +95,8 @@ public:
     void RadiostationsClick(int row);
     // Tunes a station that has no file (one found in the station directory) as a click on a row
     // does, everything that follows a tune included; no row is selected then.
-    void tuneStation(const QString& name, const QString& lowUrl, const QString& highUrl);
+    void tuneStation(const QString& name, const QString& lowUrl, const QString& highUrl,
+                     const QString& icon = {});
     // Which of a station's two addresses a tune plays, by the quality setting.
     QString addressFor(const QString& lowUrl, const QString& highUrl) const;
     // The window's Stop button: stops the clock, blanks the log with the name first, withdraws
@@ -127,6 +132,8 @@ public:
 
 signals:
     void stationsChanged(const QStringList& names);
+    void stationIconsChanged(const QStringList& icons);
+    void stationIconChanged(const QString& icon);
     void selectedRowChanged(int row);
     void stationChanged(const QString& name);
     void announcedStationChanged(const std::optional<QString>& name);
@@ -142,7 +149,8 @@ signals:
 
 private:
     void tuneSelected();
-    void tune(const QString& name, const QString& lowUrl, const QString& highUrl);
+    void tune(const QString& name, const QString& lowUrl, const QString& highUrl,
+              const QString& icon);
     void selectRow(int row);
     void setAnnounced(std::optional<QString> name);
     void tellMessenger(bool announce);
@@ -167,6 +175,7 @@ private:
     TFindFile m_finder;
     StationCatalogue m_catalogue;
     int m_selectedRow = -1;
+    QString m_stationIcon;
     std::optional<QString> m_announced;
     int m_volumePosition = InitialVolumePosition;
     int m_chosenVolume = InitialVolumePosition * 10;

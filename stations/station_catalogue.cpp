@@ -64,8 +64,13 @@ void StationCatalogue::scan(TFindFile& finder)
     sortStationPaths(m_files);
     m_names.clear();
     m_names.reserve(m_files.size());
-    for (const QByteArray& file : std::as_const(m_files))
-        m_names.append(readStationKey(file, StationKeys::Name));
+    m_icons.clear();
+    m_icons.reserve(m_files.size());
+    for (const QByteArray& file : std::as_const(m_files)) {
+        const QStringList keys = readStationKeys(file, {StationKeys::Name, StationKeys::Icon});
+        m_names.append(keys[0]);
+        m_icons.append(keys[1]);
+    }
     sortStationTexts(m_names);
 }
 

@@ -23,6 +23,9 @@ public:
     // Each path in the bytes the finder gave, so that a name that is not valid UTF-8 still
     // names its file; sorted by its text.
     const QByteArrayList& files() const { return m_files; }
+    // The Icon key of each file, in the order of the files: the icon of the station that a
+    // click on the same row of the names plays.
+    const QStringList& icons() const { return m_icons; }
 
     // The selection mapping: the file in the same row as the selected name (-1: none).
     std::optional<QByteArray> stationAt(int nameRow) const;
@@ -30,6 +33,7 @@ public:
 private:
     QStringList m_names;
     QByteArrayList m_files;
+    QStringList m_icons;
 };
 
 // The one ordering of both lists: alphabetical in the user's locale, ignoring case. Rows that

@@ -9,6 +9,11 @@ QString readStationKey(const QByteArray& stationFile, const QString& key)
     return IniFile(stationFile).readString(StationKeys::Section, key, QString());
 }
 
+QStringList readStationKeys(const QByteArray& stationFile, const QStringList& keys)
+{
+    return IniFile(stationFile).readStrings(StationKeys::Section, keys);
+}
+
 void writeStationKey(const QByteArray& stationFile, const QString& key, const QString& value)
 {
     IniFile(stationFile).writeString(StationKeys::Section, key, value);

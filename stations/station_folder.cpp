@@ -76,17 +76,21 @@ std::optional<QString> stationFileName(const QString& name)
 
 Station readStation(const QByteArray& stationFile)
 {
-    return {readStationKey(stationFile, StationKeys::Name),
-            readStationKey(stationFile, StationKeys::LowUrl),
-            readStationKey(stationFile, StationKeys::HighUrl)};
+    const QStringList keys =
+        readStationKeys(stationFile, {StationKeys::Name, StationKeys::LowUrl, StationKeys::HighUrl,
+                                      StationKeys::Icon});
+    return {keys[0], keys[1], keys[2], keys[3]};
 }
 
 void writeStation(const QByteArray& stationFile, const Station& station)
 {
-    IniFile(stationFile)
-        .writeStrings(StationKeys::Section, {{StationKeys::Name, station.name},
-                                             {StationKeys::LowUrl, station.lowUrl},
-                                             {StationKeys::HighUrl, station.highUrl}});
+    IniFile::Entries entries{{StationKeys::Name, station.name},
+                             {StationKeys::LowUrl, station.lowUrl},
+                             {StationKeys::HighUrl, station.highUrl}};
+    if (station.icon &&
+        (!station.icon->isEmpty() || !readStationKey(stationFile, StationKeys::Icon).isEmpty()))
+        entries.push_back({StationKeys::Icon, *station.icon});
+    IniFile(stationFile).writeStrings(StationKeys::Section, entries);
 }
 
 std::optional<QByteArray> createStation(const QString& folder, const Station& station)

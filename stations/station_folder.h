@@ -13,12 +13,16 @@ class TFindFile;
 // with a trailing "/". A station file's path is kept in the bytes the folder listing gave (see
 // TFindFile), so that a name that is not valid UTF-8 still names its file.
 
-// The three keys of a station file.
+// The keys of a station file.
 struct Station
 {
     QString name;
     QString lowUrl;
     QString highUrl;
+    // The icon's address. Nothing leaves the file's Icon key as it is; an empty text clears it
+    // where the file has one and writes no key where it has none, so that a file without an
+    // icon stays as other readers know it.
+    std::optional<QString> icon = std::nullopt;
 };
 
 // Sets the finder to list the folder's station files: "*.station", any file, no subfolders.
@@ -44,7 +48,8 @@ std::optional<QString> stationFileName(const QString& name);
 // A missing file or key reads as the empty text.
 Station readStation(const QByteArray& stationFile);
 
-// Writes Name, LowURL and HighURL in this order, in one replacement of the file; a missing file
+// Writes Name, LowURL and HighURL in this order, then the icon as Station says, in one
+// replacement of the file; a missing file
 // is created, the file's other keys stay. A refused write throws Error("Unable to write to
 // <path>") and leaves the file as it was.
 void writeStation(const QByteArray& stationFile, const Station& station);

@@ -8,14 +8,39 @@
 
 namespace wavelark {
 
+// The names, each with the picture given for its row.
+class StationListModel : public QStringListModel
+{
+public:
+    using QStringListModel::QStringListModel;
+
+    void setIcons(const QList<QPixmap>& icons)
+    {
+        m_icons = icons;
+        if (rowCount() > 0)
+            emit dataChanged(index(0), index(rowCount() - 1), {Qt::DecorationRole});
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role == Qt::DecorationRole)
+            return index.row() < m_icons.size() ? QVariant(m_icons[index.row()]) : QVariant();
+        return QStringListModel::data(index, role);
+    }
+
+private:
+    QList<QPixmap> m_icons;
+};
+
 StationList::StationList(QListView& list, int columns, std::function<void()> clicked)
     : QObject(&list), m_list(list), m_viewport(list.viewport()),
-      m_model(new QStringListModel(this)), m_clicked(std::move(clicked))
+      m_model(new StationListModel(this)), m_clicked(std::move(clicked))
 {
     m_list.setModel(m_model);
     m_list.setSelectionMode(QAbstractItemView::SingleSelection);
     const int innerWidth = m_list.width() - 2 * m_list.frameWidth();
-    m_list.setGridSize(QSize(innerWidth / columns, 13));
+    m_list.setGridSize(QSize(innerWidth / columns, RowHeight));
+    m_list.setIconSize(QSize(RowHeight, RowHeight));
     m_list.viewport()->installEventFilter(this);
     m_list.installEventFilter(this);
     connect(m_list.selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -71,6 +96,11 @@ void StationList::setNames(const QStringList& names)
     m_shown = names;
     m_model->setStringList(names);
     m_selectingByCode = false;
+}
+
+void StationList::setIcons(const QList<QPixmap>& icons)
+{
+    m_model->setIcons(icons);
 }
 
 int StationList::selectedRow() const

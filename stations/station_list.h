@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPixmap>
 #include <QStringList>
 #include <functional>
 
 class QListView;
-class QStringListModel;
 
 namespace wavelark {
+
+class StationListModel;
 
 // The visible name list of a station catalogue: shows the names in columns of 13-pixel rows,
 // tells the selected row, and runs the window's click handler once per mouse click on a row
@@ -16,10 +19,15 @@ namespace wavelark {
 class StationList : public QObject
 {
 public:
+    static constexpr int RowHeight = 13;
+
     StationList(QListView& list, int columns, std::function<void()> clicked);
 
     void setNames(const QStringList& names);
     const QStringList& names() const { return m_shown; }
+    // A picture before each row's name, RowHeight pixels square, in the order of the rows; a row
+    // beyond them shows none.
+    void setIcons(const QList<QPixmap>& icons);
     // The highlighted row; -1 when no row is selected.
     int selectedRow() const;
     void selectRow(int row);
@@ -37,7 +45,7 @@ private:
     // Kept to compare against: the filter also sees events while the list is being destroyed,
     // when no member of the list may be called any more.
     QObject* m_viewport;
-    QStringListModel* m_model;
+    StationListModel* m_model;
     QStringList m_shown;
     std::function<void()> m_clicked;
     bool m_mousePressed = false;

@@ -87,6 +87,7 @@ void TNewEdit::clearFields()
     ui->Channel->clear();
     ui->Low->clear();
     ui->High->clear();
+    ui->Icon->clear();
 }
 
 std::optional<QByteArray> TNewEdit::selectedStation() const
@@ -112,6 +113,13 @@ void TNewEdit::RadiostationsClick()
     ui->Channel->setText(keys.name);
     ui->Low->setText(keys.lowUrl);
     ui->High->setText(keys.highUrl);
+    ui->Icon->setText(keys.icon.value_or(QString()));
+}
+
+// An icon field left empty writes no Icon key into a station that has none.
+Station TNewEdit::fieldsStation() const
+{
+    return {ui->Channel->text(), ui->Low->text(), ui->High->text(), ui->Icon->text().trimmed()};
 }
 
 void TNewEdit::Button9Click()
@@ -139,7 +147,7 @@ void TNewEdit::Button2Click()
     const std::optional<QByteArray> station = selectedStation();
     if (!station)
         return;
-    saveStation(*station, AppPath, {ui->Channel->text(), ui->Low->text(), ui->High->text()});
+    saveStation(*station, AppPath, fieldsStation());
     Button4Click();
 }
 
@@ -183,6 +191,7 @@ void TNewEdit::importPlaylist(const QString& playlistFile)
 void TNewEdit::showNewStation(const QUrl& address)
 {
     m_stationList->clearSelection();
+    ui->Icon->clear();
     ui->Channel->setText(stationNameFor({address, {}}));
     ui->High->setText(address.toString());
     ui->Low->setText(address.toString());
@@ -196,7 +205,7 @@ void TNewEdit::showNewStation(const QUrl& address)
 // name that cannot be a file name is refused, so the user can give another.
 void TNewEdit::saveNewStation()
 {
-    const Station station{ui->Channel->text(), ui->Low->text(), ui->High->text()};
+    const Station station = fieldsStation();
     const std::optional<QString> fileName = stationFileName(station.name);
     if (!fileName)
         throw Error(

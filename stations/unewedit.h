@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stations/station_folder.h"
+
 #include <QByteArray>
 #include <QDialog>
 #include <memory>
@@ -60,6 +62,7 @@ private:
     void FormCreate(const QString& executablePath);
     void connectButtons();
     void clearFields();
+    Station fieldsStation() const;
     std::optional<QByteArray> selectedStation() const;
     void saveNewStation();
 

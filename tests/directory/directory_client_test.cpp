@@ -1,3 +1,4 @@
+#include "directory/bounded_fetch.h"
 #include "directory/dialog_placement.h"
 #include "directory/directory_client.h"
 #include "directory/station_from_directory.h"
@@ -311,6 +312,22 @@ TEST_F(DirectoryClientTest, ANewSearchCancelsTheOneUnderWay)
 
 // Twenty thousand header lines of a kilobyte each kept the network busy for a minute, and the
 // searches after them failed.
+// An owner that ends takes its fetches under way along, and they tell nobody: what they would
+// tell may belong to the owner. (The end of a window's icons, their fetches connected, once
+// called back into the icons half gone.)
+TEST_F(DirectoryClientTest, AFetchWhoseOwnerEndsTellsNothing)
+{
+    auto owner = std::make_unique<QObject>();
+    bool told = false;
+    BoundedFetch::start(*owner, QUrl(standIn->address() + "/json/stations/search?name=stall"), {},
+                        [&told](const auto&) { told = true; });
+    EXPECT_TRUE(QTest::qWaitFor(
+        [] { return !standIn->pathsStartingWith("/json/stations/search").isEmpty(); }, 10000));
+    owner.reset();
+    QTest::qWait(50);
+    EXPECT_FALSE(told);
+}
+
 TEST_F(DirectoryClientTest, AnAnswerWithEndlessHeadersFailsAndTheNextSearchIsAnswered)
 {
     EXPECT_EQ(search({"headers", {}, {}, 0}).first, Outcome::Unreachable);
@@ -462,6 +479,7 @@ TEST_P(StationIconTest, OnlyImagesOfBoundedSizeBecomeIconsAndTheyAreCached)
     StationIcons again;
     QSignalSpy readyAgain(&again, &StationIcons::iconReady);
     again.request(address);
+    ASSERT_TRUE(readyAgain.wait(10000));
     ASSERT_EQ(readyAgain.size(), 1);
     EXPECT_EQ(readyAgain[0][1].value<QImage>().size(), GetParam().size);
     EXPECT_EQ(standIn->pathsStartingWith(GetParam().path).size(), asked);

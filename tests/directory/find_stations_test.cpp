@@ -191,6 +191,7 @@ TEST_F(FindStationsTest, PlayTunesTheRadioAndCountsAClickOnceItPlays)
     selectRow(0);
     click("Play");
     EXPECT_EQ(radio.state().StationName, "Tone Radio");
+    EXPECT_EQ(radio.stationIcon(), standIn->address() + "/icons/16.png");
     EXPECT_EQ(player.calls(), (QStringList{"setUrl http://stream.test/tone.mp3", "play"}));
     EXPECT_EQ(radio.selectedRow(), -1);
     // Not on the press, nor while it connects.
@@ -257,6 +258,7 @@ TEST_F(FindStationsTest, EnterOnAResultPlaysIt)
     EXPECT_EQ(player.url(), "http://stream.test/tone.ogg");
 }
 
+// The station keeps its icon's address; one without an icon is written as before (below).
 TEST_F(FindStationsTest, AddWritesAStationFileThatTheListShows)
 {
     QSignalSpy listUpdate(&dialog, &FindStationsDialog::listUpdateRequested);
@@ -264,12 +266,15 @@ TEST_F(FindStationsTest, AddWritesAStationFileThatTheListShows)
     const qsizetype clicks = clicksOn(ToneRadio);
     selectRow(0);
     click("Add");
+    const QString icon = standIn->address() + "/icons/16.png";
     EXPECT_EQ(
         folder.read("Tone Radio.station"),
-        stationBytes("Tone Radio", "http://stream.test/tone.ogg", "http://stream.test/tone.mp3"));
+        stationBytes("Tone Radio", "http://stream.test/tone.ogg", "http://stream.test/tone.mp3") +
+            "Icon=" + icon.toUtf8() + "\r\n");
     EXPECT_EQ(listUpdate.size(), 1);
     radio.Button4Click();
     EXPECT_EQ(radio.stationNames(), QStringList{"Tone Radio"});
+    EXPECT_EQ(radio.stationIcons(), QStringList{icon});
     EXPECT_EQ(questions, QStringList{});
     EXPECT_EQ(message(), "\"Tone Radio\" is now in the station list");
     // Nothing played.

@@ -168,6 +168,25 @@ TEST_F(TitleNotifierTest, EachNewTitleReplacesTheNotificationBefore)
     EXPECT_TRUE(notifications.closed.isEmpty());
 }
 
+// The station's picture goes as the image hint; without one, the program's icon stands alone.
+TEST_F(TitleNotifierTest, TheStationsIconGoesWithTheNotificationWhereItHasOne)
+{
+    FakeNotificationServer& notifications = startServer(FakeNotificationServer::Manner::Answering);
+    notifier->setStationIcon(programFolder.filePath("icon 1.png"));
+    title("First Song");
+    settle();
+    notifier->setStationIcon({});
+    title("Second Song");
+    settle();
+
+    ASSERT_EQ(notifications.received.size(), 2);
+    EXPECT_EQ(notifications.received[0].hints.value("image-path").toString(),
+              "file://" + programFolder.filePath("icon%201.png"));
+    EXPECT_EQ(notifications.received[0].appIcon, DesktopId);
+    EXPECT_FALSE(notifications.received[1].hints.contains("image-path"));
+    EXPECT_EQ(notifications.received[1].appIcon, DesktopId);
+}
+
 TEST_F(TitleNotifierTest, NothingWhileTheSwitchIsOffOrTheWindowIsActive)
 {
     FakeNotificationServer& notifications = startServer(FakeNotificationServer::Manner::Answering);

@@ -246,6 +246,43 @@ TEST_F(ChannelManagerTest, SaveWithUnchangedFieldsNamesTheFileAfterItsName)
               QStringList({"Alpha", "http://high/Alpha", "http://low/Alpha"}));
 }
 
+// The icon's address is set, changed and cleared in its field; a station without one is saved
+// as before, without the key, and the field sits below the specified ones, which keep their
+// places.
+TEST_F(ChannelManagerTest, IconAddressIsShownSavedAndCleared)
+{
+    addStation("Blues.station", "Blues");
+    folder.write("Jazz.station", stationBytes("Jazz", "http://low/Jazz", "http://high/Jazz") +
+                                     "Icon=http://icons/jazz.png\r\n");
+    create();
+    const QRect low = control<QLineEdit>("Low").geometry();
+    EXPECT_EQ(low, QRect(176, 200, 425, 21));
+    const QRect icon = control<QLineEdit>("Icon").geometry();
+    EXPECT_GT(icon.top(), low.bottom() + 13);
+    EXPECT_LT(icon.bottom(), control<QPushButton>("Import").geometry().top());
+    EXPECT_EQ(control<QLabel>("IconLabel").buddy(), &control<QLineEdit>("Icon"));
+
+    clickRow(1);
+    EXPECT_EQ(field("Icon"), "http://icons/jazz.png");
+    type("Icon", "http://icons/other.png");
+    click("Button2");
+    EXPECT_EQ(field("Icon"), "");
+    EXPECT_EQ(folder.read("Jazz.station"),
+              stationBytes("Jazz", "http://low/Jazz", "http://high/Jazz") +
+                  "Icon=http://icons/other.png\r\n");
+    clickRow(1);
+    type("Icon", "");
+    click("Button2");
+    EXPECT_EQ(folder.read("Jazz.station"),
+              stationBytes("Jazz", "http://low/Jazz", "http://high/Jazz") + "Icon=\r\n");
+
+    clickRow(0);
+    EXPECT_EQ(field("Icon"), "");
+    click("Button2");
+    EXPECT_EQ(folder.read("Blues.station"),
+              stationBytes("Blues", "http://low/Blues", "http://high/Blues"));
+}
+
 // Unpacked from an archive made on Windows: name and text in Windows-1252.
 TEST_F(ChannelManagerTest, StationWithAWindowsFileNameIsReadSavedAndDeletedUnderThatName)
 {

@@ -126,6 +126,44 @@ TEST(StationFolder, CreateNamesTheFileAfterTheStationOrWritesNothing)
     EXPECT_EQ(entries(folder), QStringList({"Radio One.station"}));
 }
 
+// The icon's key comes after the three others and only where there is an icon: a file without
+// one keeps the bytes other readers know.
+TEST(StationFolder, IconKeyIsWrittenOnlyWhereThereIsOneOrWasOne)
+{
+    const QByteArray plain = stationBytes("Jazz", "http://low", "http://high");
+    const QByteArray withIcon = plain + "Icon=http://icons/a.png\r\n";
+    const struct
+    {
+        const char* title;
+        QByteArray before;
+        std::optional<QString> icon;
+        QByteArray after;
+        QString readBack;
+    } cases[] = {
+        {"no icon, none asked", plain, std::nullopt, plain, ""},
+        {"no icon, an empty one", plain, QString(), plain, ""},
+        {"no icon, one given", plain, "http://icons/b.png", plain + "Icon=http://icons/b.png\r\n",
+         "http://icons/b.png"},
+        {"an icon kept", withIcon, std::nullopt, withIcon, "http://icons/a.png"},
+        {"an icon replaced", withIcon, "http://icons/b.png", plain + "Icon=http://icons/b.png\r\n",
+         "http://icons/b.png"},
+        {"an icon cleared", withIcon, QString(), plain + "Icon=\r\n", ""},
+    };
+    for (const auto& row : cases) {
+        TempFolder folder;
+        folder.write("Jazz.station", row.before);
+        const QByteArray file = QFile::encodeName(folder.filePath("Jazz.station"));
+
+        writeStation(file, {"Jazz", "http://low", "http://high", row.icon});
+
+        QFile written(QFile::decodeName(file));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << row.title;
+        EXPECT_EQ(written.readAll(), row.after) << row.title;
+        EXPECT_EQ(readStation(file).icon, row.readBack) << row.title;
+        EXPECT_EQ(keys(file), QStringList({"Jazz", "http://low", "http://high"})) << row.title;
+    }
+}
+
 // Whatever text a station is named from, its file can be written and its Name key reads back as
 // the name: one rule for the import, a pasted address and the directory's Add.
 TEST(StationFolder, NameFromAnyTextFitsAFileAndReadsBack)
