@@ -1,0 +1,30 @@
+#include "sleep/sleep_timer_dialog.h"
+
+#include "sleep/sleep_timer.h"
+#include "ui_sleep_timer_dialog.h"
+
+namespace wavelark {
+
+SleepTimerDialog::SleepTimerDialog(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::SleepTimerDialog>())
+{
+    ui->setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    ui->Minutes->setRange(SleepMinutesLeast, SleepMinutesMost);
+    connect(ui->Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(ui->Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(this, &QDialog::accepted, this, [this] { emit minutesChosen(ui->Minutes->value()); });
+}
+
+SleepTimerDialog::~SleepTimerDialog() = default;
+
+void SleepTimerDialog::ask()
+{
+    ui->Minutes->selectAll();
+    ui->Minutes->setFocus();
+    show();
+    raise();
+    activateWindow();
+}
+
+} // namespace wavelark
