@@ -9,6 +9,8 @@
 #include "notifications/title_notifier.h"
 #include "radio/radio_core.h"
 #include "settings/uoptions.h"
+#include "sleep/sleep_timer.h"
+#include "sleep/sleep_timer_menu.h"
 #include "stations/unewedit.h"
 #include "update/uupdate.h"
 
@@ -29,9 +31,13 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     // Titles come once the message loop runs, when the window is there.
     m_titleNotifier = std::make_unique<TitleNotifier>(
         *m_radio, context.settings, [this] { return m_form1 && m_form1->isActiveWindow(); });
+    m_sleepTimer = std::make_unique<SleepTimer>(*m_radio);
+    m_sleepTimerMenu = std::make_unique<SleepTimerMenu>(*m_sleepTimer);
+    m_tray->followSleepTimer(*m_sleepTimerMenu);
     if (messenger)
         messenger->follow(*m_radio);
     m_form1 = std::make_unique<TForm1>(*m_radio, *m_tray);
+    m_form1->followSleepTimer(*m_sleepTimerMenu);
     m_newEdit = std::make_unique<TNewEdit>(context.executablePath, m_form1.get());
     m_about = std::make_unique<TAbout>(m_form1.get());
     m_options = std::make_unique<TOptions>(m_radio->state().AppPath, context.executablePath,

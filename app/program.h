@@ -15,6 +15,8 @@ class MessengerNotifier;
 class MprisService;
 class TitleNotifier;
 class RadioCore;
+class SleepTimer;
+class SleepTimerMenu;
 class TAbout;
 class TForm1;
 class TNewEdit;
@@ -31,11 +33,11 @@ struct ProgramContext
 };
 
 // The program put together: the radio core, then the features that follow it (the tray, the
-// desktop's media controls, the title notifications, the messenger), then the main window, whose
-// creation runs the start-up, and its dialogs. Every feature listens before the start-up, so none
-// has to catch up with it. They live until the program ends, in the reverse order; their end gives
-// up the program's names on the session bus and hands the signals that end a session back to their
-// default, which ends the program at once.
+// desktop's media controls, the title notifications, the sleep timer, the messenger), then the
+// main window, whose creation runs the start-up, and its dialogs. Every feature listens before the
+// start-up, so none has to catch up with it. They live until the program ends, in the reverse
+// order; their end gives up the program's names on the session bus and hands the signals that end a
+// session back to their default, which ends the program at once.
 class Program
 {
 public:
@@ -54,6 +56,8 @@ private:
     std::unique_ptr<TrayPresence> m_tray;
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<TitleNotifier> m_titleNotifier;
+    std::unique_ptr<SleepTimer> m_sleepTimer;
+    std::unique_ptr<SleepTimerMenu> m_sleepTimerMenu;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TNewEdit> m_newEdit;
     std::unique_ptr<TAbout> m_about;

@@ -4,6 +4,8 @@
 #include "platform/handler_guard.h"
 #include "platform/ui/plain_text.h"
 #include "radio/radio_core.h"
+#include "sleep/sleep_timer.h"
+#include "sleep/sleep_timer_menu.h"
 #include "wavelark/version.h"
 
 #include <QMenu>
@@ -29,7 +31,8 @@ QIcon programIcon()
 TrayPresence::TrayPresence(RadioCore& radio, SettingsLocation settings,
                            std::unique_ptr<TrayHost> host)
     : m_radio(radio), m_settings(std::move(settings)), PopupMenu1(std::make_unique<QMenu>()),
-      m_host(std::move(host)), m_hint(ProgramVersion::Name + QLatin1Char(' '))
+      m_host(std::move(host)), m_stationHint(ProgramVersion::Name + QLatin1Char(' ')),
+      m_hint(m_stationHint)
 {
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     createMenu();
@@ -74,11 +77,32 @@ void TrayPresence::createMenu()
     addItem(*PopupMenu1, QStringLiteral("Exit"), QStringLiteral("&Exit"), [this] { ExitClick(); });
 }
 
-// The hint shows station names, which are outside text.
+void TrayPresence::followSleepTimer(SleepTimerMenu& sleepTimer)
+{
+    QAction* below = PopupMenu1->findChild<QAction*>(QStringLiteral("FindStations"));
+    PopupMenu1->insertMenu(below, sleepTimer.createMenu(PopupMenu1.get()));
+    connect(&sleepTimer.timer(), &SleepTimer::minutesLeftChanged, this,
+            &TrayPresence::showSleepHint);
+}
+
 void TrayPresence::showHint(const std::optional<QString>& station)
 {
-    m_hint = plainToolTip(station ? ProgramVersion::Name + QStringLiteral(" - ") + *station
-                                  : ProgramVersion::Name);
+    m_stationHint =
+        station ? ProgramVersion::Name + QStringLiteral(" - ") + *station : ProgramVersion::Name;
+    updateHint();
+}
+
+void TrayPresence::showSleepHint(std::optional<int> minutesLeft)
+{
+    m_sleepHint = minutesLeft ? std::optional(sleepTimeLeftText(*minutesLeft)) : std::nullopt;
+    updateHint();
+}
+
+// The hint shows station names, which are outside text.
+void TrayPresence::updateHint()
+{
+    m_hint = plainToolTip(m_sleepHint ? m_stationHint + QLatin1Char('\n') + *m_sleepHint
+                                      : m_stationHint);
     if (CoolTrayIcon1)
         CoolTrayIcon1->setToolTip(m_hint);
 }

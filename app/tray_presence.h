@@ -15,6 +15,7 @@ class QMenu;
 namespace wavelark {
 
 class RadioCore;
+class SleepTimerMenu;
 
 // The icon in the desktop's tray, with its hint and its menu; it follows the radio core and
 // drives it. The icon is made once a tray is there to hold it, so start-up never waits on a
@@ -35,6 +36,8 @@ public:
     QMenu& menu() const { return *PopupMenu1; }
     // Whether a tray shows the icon now, so a window can hide in it.
     bool holdsIcon() const;
+    // Offers the sleep timer in the menu, below the volume, and its time left in the hint.
+    void followSleepTimer(SleepTimerMenu& sleepTimer);
 
     // Open Window, and the icon's own gesture for it.
     void RestoreClick() { emit openWindowRequested(); }
@@ -54,6 +57,8 @@ private:
     void addItem(QMenu& menu, const QString& name, const QString& caption,
                  std::function<void()> handler);
     void showHint(const std::optional<QString>& station);
+    void showSleepHint(std::optional<int> minutesLeft);
+    void updateHint();
     void showNotifySwitch();
     void storeNotifySwitch(bool on);
     void followTrays();
@@ -68,6 +73,9 @@ private:
     // Which tray serves the icon is fixed when the icon is made.
     TrayKind m_iconKind = TrayKind::XEmbed;
     std::unique_ptr<TrayHost> m_host;
+    // The hint's lines as plain text: the station, and the sleep timer's time left.
+    QString m_stationHint;
+    std::optional<QString> m_sleepHint;
     QString m_hint;
 };
 

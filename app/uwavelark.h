@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QSystemTrayIcon;
 class QTimer;
@@ -15,6 +16,7 @@ namespace wavelark {
 
 class FindStationsDialog;
 class RadioCore;
+class SleepTimerMenu;
 class StationList;
 class TAbout;
 class TNewEdit;
@@ -41,6 +43,8 @@ public:
                     TUpdateForm* update);
     // The station directory's dialog, which the button "Find Stations" and the tray open.
     void setFindStations(FindStationsDialog* findStations);
+    // Offers the sleep timer in the station list's context menu and shows its time left.
+    void followSleepTimer(SleepTimerMenu& sleepTimer);
 
     RadioCore& radio() const { return m_radio; }
     TrayPresence& tray() const { return m_tray; }
@@ -86,6 +90,7 @@ private:
     void showStatus(const QString& status);
     void showChannelCount();
     void showSelectedRow(int row);
+    void showSleepTimeLeft(std::optional<int> minutesLeft);
     void followTrays();
     void bringBack();
     void leaveTray();

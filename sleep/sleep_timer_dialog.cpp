@@ -3,6 +3,8 @@
 #include "sleep/sleep_timer.h"
 #include "ui_sleep_timer_dialog.h"
 
+#include <QTimer>
+
 namespace wavelark {
 
 SleepTimerDialog::SleepTimerDialog(QWidget* parent)
@@ -20,11 +22,19 @@ SleepTimerDialog::~SleepTimerDialog() = default;
 
 void SleepTimerDialog::ask()
 {
-    ui->Minutes->selectAll();
     ui->Minutes->setFocus();
     show();
     raise();
     activateWindow();
+}
+
+// The length shown is ready to type over whenever the dialog comes to the front. The spin box
+// writes its text afresh as it takes the focus, after this, which drops a selection made now.
+void SleepTimerDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QTimer::singleShot(0, ui->Minutes, &QAbstractSpinBox::selectAll);
 }
 
 } // namespace wavelark

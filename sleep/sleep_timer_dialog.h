@@ -26,6 +26,9 @@ public:
 signals:
     void minutesChosen(int minutes);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     std::unique_ptr<Ui::SleepTimerDialog> ui;
 };
