@@ -31,6 +31,7 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     // Titles come once the message loop runs, when the window is there.
     m_titleNotifier = std::make_unique<TitleNotifier>(
         *m_radio, context.settings, [this] { return m_form1 && m_form1->isActiveWindow(); });
+    // A feature like the others, offered by the tray now and by the main window once it is there.
     m_sleepTimer = std::make_unique<SleepTimer>(*m_radio);
     m_sleepTimerMenu = std::make_unique<SleepTimerMenu>(*m_sleepTimer);
     m_tray->followSleepTimer(*m_sleepTimerMenu);

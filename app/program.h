@@ -33,11 +33,11 @@ struct ProgramContext
 };
 
 // The program put together: the radio core, then the features that follow it (the tray, the
-// desktop's media controls, the title notifications, the sleep timer, the messenger), then the
-// main window, whose creation runs the start-up, and its dialogs. Every feature listens before the
-// start-up, so none has to catch up with it. They live until the program ends, in the reverse
-// order; their end gives up the program's names on the session bus and hands the signals that end a
-// session back to their default, which ends the program at once.
+// desktop's media controls, the title notifications, the messenger), then the main window, whose
+// creation runs the start-up, and its dialogs. Every feature listens before the start-up, so none
+// has to catch up with it. They live until the program ends, in the reverse order; their end gives
+// up the program's names on the session bus and hands the signals that end a session back to their
+// default, which ends the program at once.
 class Program
 {
 public:
