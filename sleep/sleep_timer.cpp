@@ -41,7 +41,7 @@ SleepStep sleepStepAt(qint64 remainingMs, int chosenVolume)
 
 QString sleepTimeLeftText(int minutes)
 {
-    return QCoreApplication::translate("SleepTimer", "Sleep in %1 min").arg(minutes);
+    return QCoreApplication::translate("SleepTimer", "Sleep in %n min", nullptr, minutes);
 }
 
 SleepTimer::SleepTimer(RadioCore& radio, MonotonicClock clock, QObject* parent)

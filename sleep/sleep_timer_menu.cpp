@@ -26,7 +26,7 @@ QMenu* SleepTimerMenu::createMenu(QWidget* parent)
         [this] { m_timer.turnOff(); });
     for (const int minutes : SleepMinutesOffered)
         add(QStringLiteral("Sleep_%1").arg(minutes),
-            QCoreApplication::translate("SleepTimerMenu", "&%1 minutes").arg(minutes),
+            QCoreApplication::translate("SleepTimerMenu", "&%n minutes", nullptr, minutes),
             [this, minutes] { m_timer.start(minutes); });
     add(QStringLiteral("SleepCustom"), QCoreApplication::translate("SleepTimerMenu", "&Custom…"),
         [this] { askMinutes(); });
