@@ -16,6 +16,8 @@
 #include "radio/radio_core.h"
 #include "settings/program_language.h"
 #include "settings/uoptions.h"
+#include "sleep/sleep_timer.h"
+#include "sleep/sleep_timer_menu.h"
 #include "stations/unewedit.h"
 #include "update/uupdate.h"
 
@@ -54,9 +56,14 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
                      &TrayPresence::setStationIcon);
     QObject::connect(m_playingIcon.get(), &PlayingStationIcon::changed, m_titleNotifier.get(),
                      &TitleNotifier::setStationIcon);
+    // A feature like the others, offered by the tray now and by the main window once it is there.
+    m_sleepTimer = std::make_unique<SleepTimer>(*m_radio);
+    m_sleepTimerMenu = std::make_unique<SleepTimerMenu>(*m_sleepTimer);
+    m_tray->followSleepTimer(*m_sleepTimerMenu);
     if (messenger)
         messenger->follow(*m_radio);
     m_form1 = std::make_unique<TForm1>(*m_radio, *m_tray);
+    m_form1->followSleepTimer(*m_sleepTimerMenu);
     m_newEdit = std::make_unique<TNewEdit>(context.executablePath, m_form1.get());
     m_about = std::make_unique<TAbout>(m_form1.get());
     m_options = std::make_unique<TOptions>(m_radio->state().AppPath, context.executablePath,

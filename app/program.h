@@ -21,6 +21,8 @@ class ProgramLanguage;
 class PlayingStationIcon;
 class TitleNotifier;
 class RadioCore;
+class SleepTimer;
+class SleepTimerMenu;
 class TAbout;
 class TForm1;
 class TNewEdit;
@@ -68,6 +70,8 @@ private:
     std::unique_ptr<TitleNotifier> m_titleNotifier;
     std::unique_ptr<TitleHistory> m_history;
     std::unique_ptr<AlarmClock> m_alarm;
+    std::unique_ptr<SleepTimer> m_sleepTimer;
+    std::unique_ptr<SleepTimerMenu> m_sleepTimerMenu;
     std::unique_ptr<TForm1> m_form1;
     std::unique_ptr<TNewEdit> m_newEdit;
     std::unique_ptr<TAbout> m_about;

@@ -4,6 +4,8 @@
 #include "platform/handler_guard.h"
 #include "platform/ui/plain_text.h"
 #include "radio/radio_core.h"
+#include "sleep/sleep_timer.h"
+#include "sleep/sleep_timer_menu.h"
 #include "wavelark/version.h"
 
 #include <QEvent>
@@ -103,11 +105,25 @@ bool TrayPresence::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
+void TrayPresence::followSleepTimer(SleepTimerMenu& sleepTimer)
+{
+    QAction* below = PopupMenu1->findChild<QAction*>(QStringLiteral("FindStations"));
+    PopupMenu1->insertMenu(below, sleepTimer.createMenu(PopupMenu1.get()));
+    connect(&sleepTimer.timer(), &SleepTimer::minutesLeftChanged, this,
+            &TrayPresence::showSleepHint);
+}
+
 void TrayPresence::showHint(const std::optional<QString>& station)
 {
     m_station = station;
     m_hint =
         station ? ProgramVersion::Name + QStringLiteral(" - ") + *station : ProgramVersion::Name;
+    setToolTip();
+}
+
+void TrayPresence::showSleepHint(std::optional<int> minutesLeft)
+{
+    m_sleepHint = minutesLeft ? sleepTimeLeftText(*minutesLeft) : QString();
     setToolTip();
 }
 
@@ -129,13 +145,17 @@ void TrayPresence::setStationIcon(const QString& file)
     setToolTip();
 }
 
-// The hint shows station names, which are outside text, and the alarm's line below. Qt shows an
-// XEmbed icon's hint itself, as rich text, which holds the station's picture; a StatusNotifier
-// panel gets the hint as the item's title, plain text, and Qt passes no picture with it.
+// The hint shows station names, which are outside text, with the sleep timer's and the alarm's
+// lines below. Qt shows an XEmbed icon's hint itself, as rich text, which holds the station's
+// picture; a StatusNotifier panel gets the hint as the item's title, plain text, and Qt passes
+// no picture with it.
 QString TrayPresence::toolTip() const
 {
-    const QString text =
-        m_alarmHint.isEmpty() ? m_hint : m_hint + QLatin1Char('\n') + m_alarmHint;
+    QStringList lines{m_hint};
+    for (const QString& line : {m_sleepHint, m_alarmHint})
+        if (!line.isEmpty())
+            lines << line;
+    const QString text = lines.join(QLatin1Char('\n'));
     const bool picture = m_station && !m_stationIcon.isEmpty() && m_iconKind == TrayKind::XEmbed;
     if (!picture)
         return plainToolTip(text);

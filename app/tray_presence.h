@@ -16,6 +16,7 @@ class QMenu;
 namespace wavelark {
 
 class RadioCore;
+class SleepTimerMenu;
 
 // The icon in the desktop's tray, with its hint and its menu; it follows the radio core and
 // drives it. The icon is made once a tray is there to hold it, so start-up never waits on a
@@ -38,6 +39,8 @@ public:
     bool holdsIcon() const;
     // The hint's line "Alarm 07:00" while an alarm is armed.
     void showAlarm(const std::optional<QTime>& time);
+    // Offers the sleep timer in the menu, below the volume, and its time left in the hint.
+    void followSleepTimer(SleepTimerMenu& sleepTimer);
 
     // Open Window, and the icon's own gesture for it.
     void RestoreClick() { emit openWindowRequested(); }
@@ -64,6 +67,7 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void addItem(QMenu& menu, const QString& name, std::function<void()> handler);
     void showHint(const std::optional<QString>& station);
+    void showSleepHint(std::optional<int> minutesLeft);
     void setToolTip();
     QString toolTip() const;
     void showNotifySwitch();
@@ -81,7 +85,9 @@ private:
     // Which tray serves the icon is fixed when the icon is made.
     TrayKind m_iconKind = TrayKind::XEmbed;
     std::unique_ptr<TrayHost> m_host;
+    // The hint's lines: the station, the sleep timer's time left, the alarm; empty for none.
     QString m_hint;
+    QString m_sleepHint;
     QString m_alarmHint;
     // Shown in the hint beside the station's name.
     std::optional<QString> m_station;

@@ -12,6 +12,8 @@
 #include "platform/ui/window_style.h"
 #include "radio/radio_core.h"
 #include "settings/uoptions.h"
+#include "sleep/sleep_timer.h"
+#include "sleep/sleep_timer_menu.h"
 #include "stations/station_list.h"
 #include "stations/unewedit.h"
 #include "ui_uwavelark.h"
@@ -20,6 +22,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <functional>
@@ -79,6 +82,13 @@ void TForm1::setFindStations(FindStationsDialog* findStations)
     m_findStations->keepInView(ui->Button9);
     connect(m_findStations, &FindStationsDialog::listUpdateRequested, ListUpdate,
             qOverload<>(&QTimer::start));
+}
+
+void TForm1::followSleepTimer(SleepTimerMenu& sleepTimer)
+{
+    ui->Radiostations->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui->Radiostations->addAction(sleepTimer.createMenu(this)->menuAction());
+    connect(&sleepTimer.timer(), &SleepTimer::minutesLeftChanged, this, &TForm1::showSleepTimeLeft);
 }
 
 QTimer* TForm1::addTimer(const char* name, int interval, void (TForm1::*handler)())
@@ -170,6 +180,11 @@ void TForm1::VolChange()
 void TForm1::showStatus(const QString& status)
 {
     ui->Status->setText(status.isEmpty() ? tr("Ready") : status);
+}
+
+void TForm1::showSleepTimeLeft(std::optional<int> minutesLeft)
+{
+    ui->SleepTimeLeft->setText(minutesLeft ? sleepTimeLeftText(*minutesLeft) : QString());
 }
 
 void TForm1::showChannelCount()

@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QSystemTrayIcon;
 class QTimer;
@@ -16,6 +17,7 @@ namespace wavelark {
 class FindStationsDialog;
 class HistoryDialog;
 class RadioCore;
+class SleepTimerMenu;
 class StationList;
 class TAbout;
 class TNewEdit;
@@ -44,6 +46,8 @@ public:
     void setFindStations(FindStationsDialog* findStations);
     // The title history's dialog, which the button "History" and the tray open.
     void setHistory(HistoryDialog* history) { m_history = history; }
+    // Offers the sleep timer in the station list's context menu and shows its time left.
+    void followSleepTimer(SleepTimerMenu& sleepTimer);
 
     RadioCore& radio() const { return m_radio; }
     TrayPresence& tray() const { return m_tray; }
@@ -91,6 +95,7 @@ private:
     void showStatus(const QString& status);
     void showChannelCount();
     void showSelectedRow(int row);
+    void showSleepTimeLeft(std::optional<int> minutesLeft);
     void followTrays();
     void bringBack();
     void leaveTray();

@@ -224,11 +224,14 @@ void RadioCore::Button9Click()
     tellMessenger(false);
     setAnnounced(std::nullopt);
     m_player.stop();
+    emit stopped();
 }
 
 void RadioCore::StopRadioClick()
 {
     m_player.stop();
+    // Told before the log, which may fail to be written: the radio has stopped all the same.
+    emit stopped();
     setClockRunning(false);
     m_state.TimeOnline = 0;
     resetLog(false);

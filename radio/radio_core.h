@@ -146,6 +146,9 @@ signals:
     void volumeChanged(int position);
     void playerStateChanged(PlayerState state);
     void timeTextChanged(const QString& text);
+    // The Stop button or the tray's Stop Radio stopped the radio; not a tune, nor a player that
+    // gave up.
+    void stopped();
 
 private:
     void tuneSelected();

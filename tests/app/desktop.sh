@@ -41,6 +41,14 @@ store_settings() {
   { echo '[General]'; printf '%s\n' "$@"; } > "$file"
 }
 
+# wait_until <what> <command>...: fails with <what> unless the command succeeds within 10 s.
+wait_until() {
+  local what=$1
+  shift
+  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
+  fail "$what"
+}
+
 # Waits for the program's main window and sets main_window. With the program's PID $1, a
 # program that ends meanwhile fails at once.
 wait_for_main_window() {
@@ -135,4 +143,26 @@ exit_program() {
   kill -0 "$pid" 2>/dev/null && fail "Exit did not end the program"
   wait "$pid" || status=$?
   [ "$status" = 0 ] || fail "the program ended with status $status"
+}
+
+# Starts the StatusNotifier panel $1 and waits until it owns the watcher's name.
+start_panel() {
+  coproc PANEL { exec "$1"; }
+  panel_pid=$PANEL_PID
+  panel_out=${PANEL[0]}
+  panel_in=${PANEL[1]}
+  local line
+  read -r -t 10 line <&"$panel_out" || true
+  [ "$line" = ready ] || fail "the panel did not start: $line"
+}
+
+panel_expects() {
+  local what=$1 want=$2 line=""
+  read -r -t 10 line <&"$panel_out" || true
+  [[ "$line" == $want ]] || fail "$what: the panel says '$line', expected '$want'"
+}
+
+panel() {
+  echo "$1" >&"$panel_in"
+  panel_expects "$1" "${2:-ok}"
 }

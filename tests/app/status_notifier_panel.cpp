@@ -3,6 +3,7 @@
 // registers, and drives the last item as a panel does, by commands read line by line:
 //   activate       a click on the icon (the item's Activate)
 //   title          prints "title <the item's Title>"
+//   tooltip        prints "tooltip <the title of the item's ToolTip>", its lines joined by " | "
 //   click <label>  clicks the menu item with that label (access keys as the menu exports them)
 // Each command prints "ok" or "error <text>" when done. A panel that never answers is this one
 // stopped with SIGSTOP.
@@ -81,6 +82,27 @@ std::optional<int> findEntry(const QDBusArgument& layout, const QString& label)
     return std::nullopt;
 }
 
+// The title of a ToolTip (icon name, images, title, text).
+QString toolTipTitle(const QDBusArgument& toolTip)
+{
+    QString iconName;
+    QString title;
+    toolTip.beginStructure();
+    toolTip >> iconName;
+    toolTip.beginArray();
+    while (!toolTip.atEnd()) {
+        int width = 0;
+        int height = 0;
+        QByteArray pixels;
+        toolTip.beginStructure();
+        toolTip >> width >> height >> pixels;
+        toolTip.endStructure();
+    }
+    toolTip.endArray();
+    toolTip >> title;
+    return title;
+}
+
 // Asks the item only asynchronously, as panels do: the item's program may be waiting on the
 // watcher meanwhile.
 class Panel : public QObject
@@ -137,6 +159,12 @@ private:
         else if (command == QLatin1String("title"))
             itemProperty(QStringLiteral("Title"), [](const QVariant& title) {
                 say(QStringLiteral("title ") + title.toString());
+            });
+        else if (command == QLatin1String("tooltip"))
+            itemProperty(QStringLiteral("ToolTip"), [](const QVariant& toolTip) {
+                say(QStringLiteral("tooltip ") + toolTipTitle(toolTip.value<QDBusArgument>())
+                                                     .split(QLatin1Char('\n'))
+                                                     .join(QStringLiteral(" | ")));
             });
         else if (command.startsWith(QLatin1String("click ")))
             click(command.mid(6));

@@ -19,13 +19,6 @@ window_state() {
   xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/.*window state: //p'
 }
 
-wait_until() {
-  local what=$1
-  shift
-  for _ in $(seq 100); do "$@" && return 0; sleep 0.1; done
-  fail "$what"
-}
-
 # The window manager may place a window that comes back before the program moves it to its
 # former place: a click waits until it stays put.
 settled() {
@@ -143,28 +136,6 @@ xembed_desktop() {
   kill -0 "$pid" 2>/dev/null && fail "Exit from the tray menu did not end the program"
   in_tray "$main_window" || fail "the window showed on the way out"
   wait "$pid" || fail "the program ended with status $?"
-}
-
-# Starts the StatusNotifier panel $1 and waits until it owns the watcher's name.
-start_panel() {
-  coproc PANEL { exec "$1"; }
-  panel_pid=$PANEL_PID
-  panel_out=${PANEL[0]}
-  panel_in=${PANEL[1]}
-  local line
-  read -r -t 10 line <&"$panel_out" || true
-  [ "$line" = ready ] || fail "the panel did not start: $line"
-}
-
-panel_expects() {
-  local what=$1 want=$2 line=""
-  read -r -t 10 line <&"$panel_out" || true
-  [[ "$line" == $want ]] || fail "$what: the panel says '$line', expected '$want'"
-}
-
-panel() {
-  echo "$1" >&"$panel_in"
-  panel_expects "$1" "${2:-ok}"
 }
 
 mpris_player_there() { playerctl -l 2>/dev/null | grep -qx wavelark; }
