@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AlarmDialog</name>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm sounds only while Wavelark runs. To keep it across restarts, check the start-up box in the Options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
@@ -87,6 +130,49 @@
     </message>
 </context>
 <context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">Recherche</translation>
+    </message>
+    <message>
+        <source>Words of a title or a station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished">&amp;Écouter</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Fermer</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Import Stations</source>
@@ -163,6 +249,57 @@
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Impossible d’enregistrer les données de «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimer</name>
+    <message numerus="yes">
+        <source>Sleep in %n min</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerDialog</name>
+    <message>
+        <source>Sleep Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the radio in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerMenu</name>
+    <message>
+        <source>Sleep &amp;Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Custom…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -346,6 +483,10 @@ Quillmoor – vos questions et idées sont les bienvenues sur le site web de Qui
             <numerusform>%n stations</numerusform>
         </translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TNewEdit</name>
@@ -396,6 +537,14 @@ Quillmoor – vos questions et idées sont les bienvenues sur le site web de Qui
     <message>
         <source>Playlists (%1);;All files (*)</source>
         <translation>Listes de lecture (%1);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Icon address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address of the station&apos;s picture; leave it empty for none</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -497,6 +646,13 @@ Cliquez sur Annuler pour fermer ce message.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::AlarmClock</name>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>wavelark::FindStationsDialog</name>
     <message>
         <source>Searching…</source>
@@ -536,6 +692,33 @@ Cliquez sur Annuler pour fermer ce message.</translation>
     <message>
         <source>&quot;%1&quot; is now in the station list</source>
         <translation>«&#xa0;%1&#xa0;» figure maintenant dans la liste des stations</translation>
+    </message>
+</context>
+<context>
+    <name>wavelark::HistoryDialog</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The newest %1 titles found are shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No station file is named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the whole history of titles? This cannot be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -609,6 +792,17 @@ Cliquez sur Annuler pour fermer ce message.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::TitleHistory</name>
+    <message>
+        <source>The title history is paused: %1 cannot be written (%2). The radio plays on, and titles are kept again once it can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The title history was damaged. It has been moved aside as %1, and a new one has begun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>wavelark::TrayPresence</name>
     <message>
         <source>&amp;Open Window</source>
@@ -637,6 +831,18 @@ Cliquez sur Annuler pour fermer ce message.</translation>
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Volume</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alarm…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>AlarmDialog</name>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Station:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Volume:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Volume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm sounds only while Wavelark runs. To keep it across restarts, check the start-up box in the Options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
@@ -87,6 +130,49 @@
     </message>
 </context>
 <context>
+    <name>HistoryDialog</name>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished">Wyszukiwanie</translation>
+    </message>
+    <message>
+        <source>Words of a title or a station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Station</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lear…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation type="unfinished">&amp;Odtwórz</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Zamknij</translation>
+    </message>
+</context>
+<context>
     <name>ImportDialog</name>
     <message>
         <source>Import Stations</source>
@@ -164,6 +250,59 @@
     <message>
         <source>Failed to set data for &apos;%1&apos;</source>
         <translation>Nie udało się zapisać danych „%1”</translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimer</name>
+    <message numerus="yes">
+        <source>Sleep in %n min</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerDialog</name>
+    <message>
+        <source>Sleep Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop the radio in</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> min</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SleepTimerMenu</name>
+    <message>
+        <source>Sleep &amp;Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>&amp;%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Custom…</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -348,6 +487,10 @@ Quillmoor – pytania i pomysły mile widziane na stronie internetowej Quillmoor
             <numerusform>%n stacji</numerusform>
         </translation>
     </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>TNewEdit</name>
@@ -398,6 +541,14 @@ Quillmoor – pytania i pomysły mile widziane na stronie internetowej Quillmoor
     <message>
         <source>Playlists (%1);;All files (*)</source>
         <translation>Listy odtwarzania (%1);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Icon address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The address of the station&apos;s picture; leave it empty for none</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -499,6 +650,13 @@ Kliknij Anuluj, aby zamknąć ten komunikat.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::AlarmClock</name>
+    <message>
+        <source>Alarm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>wavelark::FindStationsDialog</name>
     <message>
         <source>Searching…</source>
@@ -539,6 +697,33 @@ Kliknij Anuluj, aby zamknąć ten komunikat.</translation>
     <message>
         <source>&quot;%1&quot; is now in the station list</source>
         <translation>„%1” jest teraz na liście stacji</translation>
+    </message>
+</context>
+<context>
+    <name>wavelark::HistoryDialog</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The newest %1 titles found are shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 titles</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No station file is named &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear the whole history of titles? This cannot be undone.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -612,6 +797,17 @@ Kliknij Anuluj, aby zamknąć ten komunikat.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::TitleHistory</name>
+    <message>
+        <source>The title history is paused: %1 cannot be written (%2). The radio plays on, and titles are kept again once it can be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The title history was damaged. It has been moved aside as %1, and a new one has begun.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>wavelark::TrayPresence</name>
     <message>
         <source>&amp;Open Window</source>
@@ -640,6 +836,18 @@ Kliknij Anuluj, aby zamknąć ten komunikat.</translation>
     <message>
         <source>&amp;Volume</source>
         <translation>&amp;Głośność</translation>
+    </message>
+    <message>
+        <source>&amp;History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Alarm…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm %1</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
