@@ -5,43 +5,43 @@
     <name>AlarmDialog</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Réveil</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heure&#xa0;:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Station:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Station&#xa0;:</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume&#xa0;:</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>&amp;Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Activé</translation>
     </message>
     <message>
         <source>The alarm sounds only while Wavelark runs. To keep it across restarts, check the start-up box in the Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le réveil ne sonne que lorsque Wavelark est ouvert. Pour qu’il fonctionne aussi après un redémarrage, cochez dans les Options la case qui lance Wavelark au démarrage.</translation>
     </message>
 </context>
 <context>
@@ -133,43 +133,43 @@
     <name>HistoryDialog</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">Recherche</translation>
+        <translation>Recherche</translation>
     </message>
     <message>
         <source>Words of a title or a station</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots d’un titre ou d’une station</translation>
     </message>
     <message>
         <source>Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Titres</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Station</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>C&amp;lear…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vider…</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished">&amp;Écouter</translation>
+        <translation>&amp;Écouter</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -255,9 +255,9 @@
     <name>SleepTimer</name>
     <message numerus="yes">
         <source>Sleep in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Arrêt dans&#xa0;%n min</numerusform>
+            <numerusform>Arrêt dans&#xa0;%n min</numerusform>
         </translation>
     </message>
 </context>
@@ -265,41 +265,41 @@
     <name>SleepTimerDialog</name>
     <message>
         <source>Sleep Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt programmé</translation>
     </message>
     <message>
         <source>Stop the radio in</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter la radio dans</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
 </context>
 <context>
     <name>SleepTimerMenu</name>
     <message>
         <source>Sleep &amp;Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt &amp;programmé</translation>
     </message>
     <message>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Désactivé</translation>
     </message>
     <message numerus="yes">
         <source>&amp;%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&amp;%n minute</numerusform>
+            <numerusform>&amp;%n minutes</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personnalisé…</translation>
     </message>
 </context>
 <context>
@@ -485,7 +485,7 @@ Quillmoor – vos questions et idées sont les bienvenues sur le site web de Qui
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
 </context>
 <context>
@@ -540,11 +540,11 @@ Quillmoor – vos questions et idées sont les bienvenues sur le site web de Qui
     </message>
     <message>
         <source>Icon address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresse de l’icône&#xa0;:</translation>
     </message>
     <message>
         <source>The address of the station&apos;s picture; leave it empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>L’adresse de l’image de la station (laisser vide s’il n’y en a pas)</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@ Cliquez sur Annuler pour fermer ce message.</translation>
     <name>wavelark::AlarmClock</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Réveil</translation>
     </message>
 </context>
 <context>
@@ -698,27 +698,27 @@ Cliquez sur Annuler pour fermer ce message.</translation>
     <name>wavelark::HistoryDialog</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>The newest %1 titles found are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Les&#xa0;%1 titres trouvés les plus récents sont affichés</translation>
     </message>
     <message>
         <source>1 title</source>
-        <translation type="unfinished"></translation>
+        <translation>1 titre</translation>
     </message>
     <message>
         <source>%1 titles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 titres</translation>
     </message>
     <message>
         <source>No station file is named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de station ne s’appelle «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Clear the whole history of titles? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider tout l’historique des titres&#xa0;? Cette opération est irréversible.</translation>
     </message>
 </context>
 <context>
@@ -795,11 +795,11 @@ Cliquez sur Annuler pour fermer ce message.</translation>
     <name>wavelark::TitleHistory</name>
     <message>
         <source>The title history is paused: %1 cannot be written (%2). The radio plays on, and titles are kept again once it can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique des titres est suspendu&#xa0;: impossible d’écrire dans&#xa0;%1 (%2). La radio continue de jouer, et les titres seront de nouveau conservés dès que l’écriture sera possible.</translation>
     </message>
     <message>
         <source>The title history was damaged. It has been moved aside as %1, and a new one has begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’historique des titres était endommagé. Il a été mis de côté sous le nom&#xa0;%1, et un nouvel historique a été commencé.</translation>
     </message>
 </context>
 <context>
@@ -834,15 +834,15 @@ Cliquez sur Annuler pour fermer ce message.</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique</translation>
     </message>
     <message>
         <source>&amp;Alarm…</source>
-        <translation type="unfinished"></translation>
+        <translation>Réve&amp;il…</translation>
     </message>
     <message>
         <source>Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réveil à&#xa0;%1</translation>
     </message>
 </context>
 </TS>

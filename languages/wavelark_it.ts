@@ -5,43 +5,43 @@
     <name>AlarmDialog</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ora:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Giorni:</translation>
     </message>
     <message>
         <source>&amp;Station:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stazione:</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazione</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume:</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>&amp;Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Attiva</translation>
     </message>
     <message>
         <source>The alarm sounds only while Wavelark runs. To keep it across restarts, check the start-up box in the Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>La sveglia suona solo mentre Wavelark è in esecuzione. Perché funzioni anche dopo un riavvio, seleziona nelle Opzioni la casella per l’avvio automatico di Wavelark.</translation>
     </message>
 </context>
 <context>
@@ -133,43 +133,43 @@
     <name>HistoryDialog</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">Ricerca</translation>
+        <translation>Ricerca</translation>
     </message>
     <message>
         <source>Words of a title or a station</source>
-        <translation type="unfinished"></translation>
+        <translation>Parole di un titolo o di una stazione</translation>
     </message>
     <message>
         <source>Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Titoli</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Stazione</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titolo</translation>
     </message>
     <message>
         <source>C&amp;lear…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Svuota…</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished">&amp;Riproduci</translation>
+        <translation>&amp;Riproduci</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">C&amp;hiudi</translation>
+        <translation>C&amp;hiudi</translation>
     </message>
 </context>
 <context>
@@ -255,9 +255,9 @@
     <name>SleepTimer</name>
     <message numerus="yes">
         <source>Sleep in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spegnimento tra %n min</numerusform>
+            <numerusform>Spegnimento tra %n min</numerusform>
         </translation>
     </message>
 </context>
@@ -265,41 +265,41 @@
     <name>SleepTimerDialog</name>
     <message>
         <source>Sleep Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer di spegnimento</translation>
     </message>
     <message>
         <source>Stop the radio in</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma la radio tra</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuti</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
 </context>
 <context>
     <name>SleepTimerMenu</name>
     <message>
         <source>Sleep &amp;Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Timer di spegnimento</translation>
     </message>
     <message>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Disattivato</translation>
     </message>
     <message numerus="yes">
         <source>&amp;%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&amp;%n minuto</numerusform>
+            <numerusform>&amp;%n minuti</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalizzato…</translation>
     </message>
 </context>
 <context>
@@ -485,7 +485,7 @@ Quillmoor – domande e idee sono benvenute sul sito web di Quillmoor.</translat
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cronologia</translation>
     </message>
 </context>
 <context>
@@ -540,11 +540,11 @@ Quillmoor – domande e idee sono benvenute sul sito web di Quillmoor.</translat
     </message>
     <message>
         <source>Icon address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirizzo icona:</translation>
     </message>
     <message>
         <source>The address of the station&apos;s picture; leave it empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indirizzo dell’immagine della stazione; lascialo vuoto se non ce n’è una</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@ Fai clic su Annulla per chiudere questo messaggio.</translation>
     <name>wavelark::AlarmClock</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia</translation>
     </message>
 </context>
 <context>
@@ -698,27 +698,27 @@ Fai clic su Annulla per chiudere questo messaggio.</translation>
     <name>wavelark::HistoryDialog</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copia</translation>
     </message>
     <message>
         <source>The newest %1 titles found are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono mostrati i %1 titoli trovati più recenti</translation>
     </message>
     <message>
         <source>1 title</source>
-        <translation type="unfinished"></translation>
+        <translation>1 titolo</translation>
     </message>
     <message>
         <source>%1 titles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 titoli</translation>
     </message>
     <message>
         <source>No station file is named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Non esiste un file di stazione chiamato «%1»</translation>
     </message>
     <message>
         <source>Clear the whole history of titles? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuotare l’intera cronologia dei titoli? L’operazione non può essere annullata.</translation>
     </message>
 </context>
 <context>
@@ -795,11 +795,11 @@ Fai clic su Annulla per chiudere questo messaggio.</translation>
     <name>wavelark::TitleHistory</name>
     <message>
         <source>The title history is paused: %1 cannot be written (%2). The radio plays on, and titles are kept again once it can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cronologia dei titoli è in pausa: impossibile scrivere in %1 (%2). La radio continua a suonare e i titoli verranno di nuovo registrati appena sarà possibile scrivere.</translation>
     </message>
     <message>
         <source>The title history was damaged. It has been moved aside as %1, and a new one has begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cronologia dei titoli era danneggiata. È stata messa da parte come %1 e ne è stata iniziata una nuova.</translation>
     </message>
 </context>
 <context>
@@ -834,15 +834,15 @@ Fai clic su Annulla per chiudere questo messaggio.</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>Cr&amp;onologia</translation>
     </message>
     <message>
         <source>&amp;Alarm…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sveglia…</translation>
     </message>
     <message>
         <source>Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sveglia: %1</translation>
     </message>
 </context>
 </TS>

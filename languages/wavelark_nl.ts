@@ -5,43 +5,43 @@
     <name>AlarmDialog</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Wekker</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tijd:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dagen:</translation>
     </message>
     <message>
         <source>&amp;Station:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zender:</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Zender</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume:</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>&amp;Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ingeschakeld</translation>
     </message>
     <message>
         <source>The alarm sounds only while Wavelark runs. To keep it across restarts, check the start-up box in the Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>De wekker gaat alleen af zolang Wavelark draait. Vink in de Opties het vakje aan om Wavelark automatisch te starten als u de wekker ook na een herstart wilt behouden.</translation>
     </message>
 </context>
 <context>
@@ -133,43 +133,43 @@
     <name>HistoryDialog</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">Zoeken</translation>
+        <translation>Zoeken</translation>
     </message>
     <message>
         <source>Words of a title or a station</source>
-        <translation type="unfinished"></translation>
+        <translation>Woorden uit een titel of zendernaam</translation>
     </message>
     <message>
         <source>Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Titels</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tijd</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Zender</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>C&amp;lear…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wissen…</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished">&amp;Afspelen</translation>
+        <translation>&amp;Afspelen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Sluiten</translation>
+        <translation>&amp;Sluiten</translation>
     </message>
 </context>
 <context>
@@ -255,9 +255,9 @@
     <name>SleepTimer</name>
     <message numerus="yes">
         <source>Sleep in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Slaaptimer: nog %n min</numerusform>
+            <numerusform>Slaaptimer: nog %n min</numerusform>
         </translation>
     </message>
 </context>
@@ -265,41 +265,41 @@
     <name>SleepTimerDialog</name>
     <message>
         <source>Sleep Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Slaaptimer</translation>
     </message>
     <message>
         <source>Stop the radio in</source>
-        <translation type="unfinished"></translation>
+        <translation>Radio stoppen over</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuten</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
 </context>
 <context>
     <name>SleepTimerMenu</name>
     <message>
         <source>Sleep &amp;Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;laaptimer</translation>
     </message>
     <message>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uit</translation>
     </message>
     <message numerus="yes">
         <source>&amp;%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&amp;%n minuut</numerusform>
+            <numerusform>&amp;%n minuten</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aangepast…</translation>
     </message>
 </context>
 <context>
@@ -485,7 +485,7 @@ Quillmoor – vragen en ideeën zijn welkom via de website van Quillmoor.</trans
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschiedenis</translation>
     </message>
 </context>
 <context>
@@ -540,11 +540,11 @@ Quillmoor – vragen en ideeën zijn welkom via de website van Quillmoor.</trans
     </message>
     <message>
         <source>Icon address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres pictogram:</translation>
     </message>
     <message>
         <source>The address of the station&apos;s picture; leave it empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres van de afbeelding van de zender; laat leeg als er geen is</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@ Klik op Annuleren om dit bericht te sluiten.</translation>
     <name>wavelark::AlarmClock</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Wekker</translation>
     </message>
 </context>
 <context>
@@ -698,27 +698,27 @@ Klik op Annuleren om dit bericht te sluiten.</translation>
     <name>wavelark::HistoryDialog</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiëren</translation>
     </message>
     <message>
         <source>The newest %1 titles found are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>De nieuwste %1 gevonden titels worden getoond</translation>
     </message>
     <message>
         <source>1 title</source>
-        <translation type="unfinished"></translation>
+        <translation>1 titel</translation>
     </message>
     <message>
         <source>%1 titles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 titels</translation>
     </message>
     <message>
         <source>No station file is named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen zenderbestand met de naam ‘%1’</translation>
     </message>
     <message>
         <source>Clear the whole history of titles? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>De hele titelgeschiedenis wissen? Dit kan niet ongedaan worden gemaakt.</translation>
     </message>
 </context>
 <context>
@@ -795,11 +795,11 @@ Klik op Annuleren om dit bericht te sluiten.</translation>
     <name>wavelark::TitleHistory</name>
     <message>
         <source>The title history is paused: %1 cannot be written (%2). The radio plays on, and titles are kept again once it can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>De titelgeschiedenis is gepauzeerd: kan niet schrijven naar %1 (%2). De radio speelt door, en titels worden weer bijgehouden zodra er weer geschreven kan worden.</translation>
     </message>
     <message>
         <source>The title history was damaged. It has been moved aside as %1, and a new one has begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>De titelgeschiedenis was beschadigd. Ze is opzijgezet als %1 en er is een nieuwe begonnen.</translation>
     </message>
 </context>
 <context>
@@ -834,15 +834,15 @@ Klik op Annuleren om dit bericht te sluiten.</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Geschiedenis</translation>
     </message>
     <message>
         <source>&amp;Alarm…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wekker…</translation>
     </message>
     <message>
         <source>Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wekker om %1</translation>
     </message>
 </context>
 </TS>

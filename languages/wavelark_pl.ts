@@ -5,43 +5,43 @@
     <name>AlarmDialog</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Budzik</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Go&amp;dzina:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Godzina</translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dni:</translation>
     </message>
     <message>
         <source>&amp;Station:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Stacja:</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacja</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Głośność:</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Głośność</translation>
     </message>
     <message>
         <source>&amp;Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Włączony</translation>
     </message>
     <message>
         <source>The alarm sounds only while Wavelark runs. To keep it across restarts, check the start-up box in the Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Budzik dzwoni tylko wtedy, gdy Wavelark jest uruchomiony. Aby działał także po ponownym uruchomieniu komputera, zaznacz w Opcjach pole uruchamiania Wavelark razem z systemem.</translation>
     </message>
 </context>
 <context>
@@ -133,43 +133,43 @@
     <name>HistoryDialog</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">Wyszukiwanie</translation>
+        <translation>Wyszukiwanie</translation>
     </message>
     <message>
         <source>Words of a title or a station</source>
-        <translation type="unfinished"></translation>
+        <translation>Słowa z tytułu lub nazwy stacji</translation>
     </message>
     <message>
         <source>Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwory</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Czas</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Stacja</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwór</translation>
     </message>
     <message>
         <source>C&amp;lear…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyczyść…</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished">&amp;Odtwórz</translation>
+        <translation>&amp;Odtwórz</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Zamknij</translation>
+        <translation>&amp;Zamknij</translation>
     </message>
 </context>
 <context>
@@ -256,10 +256,10 @@
     <name>SleepTimer</name>
     <message numerus="yes">
         <source>Sleep in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Wyłączenie za %n min</numerusform>
+            <numerusform>Wyłączenie za %n min</numerusform>
+            <numerusform>Wyłączenie za %n min</numerusform>
         </translation>
     </message>
 </context>
@@ -267,42 +267,42 @@
     <name>SleepTimerDialog</name>
     <message>
         <source>Sleep Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącznik czasowy</translation>
     </message>
     <message>
         <source>Stop the radio in</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącz radio za</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuty</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
 </context>
 <context>
     <name>SleepTimerMenu</name>
     <message>
         <source>Sleep &amp;Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyłącznik &amp;czasowy</translation>
     </message>
     <message>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wyłączony</translation>
     </message>
     <message numerus="yes">
         <source>&amp;%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&amp;%n minuta</numerusform>
+            <numerusform>&amp;%n minuty</numerusform>
+            <numerusform>&amp;%n minut</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inny czas…</translation>
     </message>
 </context>
 <context>
@@ -489,7 +489,7 @@ Quillmoor – pytania i pomysły mile widziane na stronie internetowej Quillmoor
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia</translation>
     </message>
 </context>
 <context>
@@ -544,11 +544,11 @@ Quillmoor – pytania i pomysły mile widziane na stronie internetowej Quillmoor
     </message>
     <message>
         <source>Icon address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres ikony:</translation>
     </message>
     <message>
         <source>The address of the station&apos;s picture; leave it empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>Adres obrazu stacji; pozostaw puste, jeśli stacja nie ma obrazu</translation>
     </message>
 </context>
 <context>
@@ -653,7 +653,7 @@ Kliknij Anuluj, aby zamknąć ten komunikat.</translation>
     <name>wavelark::AlarmClock</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Budzik</translation>
     </message>
 </context>
 <context>
@@ -703,27 +703,27 @@ Kliknij Anuluj, aby zamknąć ten komunikat.</translation>
     <name>wavelark::HistoryDialog</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopiuj</translation>
     </message>
     <message>
         <source>The newest %1 titles found are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyświetlono %1 najnowszych znalezionych utworów</translation>
     </message>
     <message>
         <source>1 title</source>
-        <translation type="unfinished"></translation>
+        <translation>1 utwór</translation>
     </message>
     <message>
         <source>%1 titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Utwory: %1</translation>
     </message>
     <message>
         <source>No station file is named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Nie ma pliku stacji o nazwie „%1”</translation>
     </message>
     <message>
         <source>Clear the whole history of titles? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyczyścić całą historię utworów? Tej operacji nie można cofnąć.</translation>
     </message>
 </context>
 <context>
@@ -800,11 +800,11 @@ Kliknij Anuluj, aby zamknąć ten komunikat.</translation>
     <name>wavelark::TitleHistory</name>
     <message>
         <source>The title history is paused: %1 cannot be written (%2). The radio plays on, and titles are kept again once it can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia utworów jest wstrzymana: nie można zapisać %1 (%2). Radio gra dalej, a utwory będą znów zapisywane, gdy tylko zapis stanie się możliwy.</translation>
     </message>
     <message>
         <source>The title history was damaged. It has been moved aside as %1, and a new one has begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>Historia utworów była uszkodzona. Odłożono ją jako %1 i rozpoczęto nową.</translation>
     </message>
 </context>
 <context>
@@ -839,15 +839,15 @@ Kliknij Anuluj, aby zamknąć ten komunikat.</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historia</translation>
     </message>
     <message>
         <source>&amp;Alarm…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Budzik…</translation>
     </message>
     <message>
         <source>Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Budzik: %1</translation>
     </message>
 </context>
 </TS>

@@ -5,43 +5,43 @@
     <name>AlarmDialog</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hora:</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Days:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dias:</translation>
     </message>
     <message>
         <source>&amp;Station:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Estação:</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Estação</translation>
     </message>
     <message>
         <source>&amp;Volume:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Volume:</translation>
     </message>
     <message>
         <source>Volume</source>
-        <translation type="unfinished"></translation>
+        <translation>Volume</translation>
     </message>
     <message>
         <source>&amp;Enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ativado</translation>
     </message>
     <message>
         <source>The alarm sounds only while Wavelark runs. To keep it across restarts, check the start-up box in the Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>O alarme só toca enquanto o Wavelark está aberto. Para que ele continue valendo depois de reiniciar, marque nas Opções a caixa para iniciar o Wavelark com o sistema.</translation>
     </message>
 </context>
 <context>
@@ -133,43 +133,43 @@
     <name>HistoryDialog</name>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished">Pesquisa</translation>
+        <translation>Pesquisa</translation>
     </message>
     <message>
         <source>Words of a title or a station</source>
-        <translation type="unfinished"></translation>
+        <translation>Palavras de um título ou de uma estação</translation>
     </message>
     <message>
         <source>Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Títulos</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Station</source>
-        <translation type="unfinished"></translation>
+        <translation>Estação</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>C&amp;lear…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Limpar…</translation>
     </message>
     <message>
         <source>&amp;Play</source>
-        <translation type="unfinished">&amp;Reproduzir</translation>
+        <translation>&amp;Reproduzir</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Fechar</translation>
+        <translation>&amp;Fechar</translation>
     </message>
 </context>
 <context>
@@ -255,9 +255,9 @@
     <name>SleepTimer</name>
     <message numerus="yes">
         <source>Sleep in %n min</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Desliga em %n min</numerusform>
+            <numerusform>Desliga em %n min</numerusform>
         </translation>
     </message>
 </context>
@@ -265,41 +265,41 @@
     <name>SleepTimerDialog</name>
     <message>
         <source>Sleep Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Timer de desligamento</translation>
     </message>
     <message>
         <source>Stop the radio in</source>
-        <translation type="unfinished"></translation>
+        <translation>Desligar o rádio em</translation>
     </message>
     <message>
         <source>Minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutos</translation>
     </message>
     <message>
         <source> min</source>
-        <translation type="unfinished"></translation>
+        <translation> min</translation>
     </message>
 </context>
 <context>
     <name>SleepTimerMenu</name>
     <message>
         <source>Sleep &amp;Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Timer de desligamento</translation>
     </message>
     <message>
         <source>&amp;Off</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Desligado</translation>
     </message>
     <message numerus="yes">
         <source>&amp;%n minutes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>&amp;%n minuto</numerusform>
+            <numerusform>&amp;%n minutos</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Custom…</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalizado…</translation>
     </message>
 </context>
 <context>
@@ -485,7 +485,7 @@ Quillmoor – perguntas e ideias são bem-vindas pelo site da Quillmoor.</transl
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Histórico</translation>
     </message>
 </context>
 <context>
@@ -540,11 +540,11 @@ Quillmoor – perguntas e ideias são bem-vindas pelo site da Quillmoor.</transl
     </message>
     <message>
         <source>Icon address:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endereço do ícone:</translation>
     </message>
     <message>
         <source>The address of the station&apos;s picture; leave it empty for none</source>
-        <translation type="unfinished"></translation>
+        <translation>O endereço da imagem da estação; deixe vazio se não houver</translation>
     </message>
 </context>
 <context>
@@ -649,7 +649,7 @@ Clique em Cancelar para fechar esta mensagem.</translation>
     <name>wavelark::AlarmClock</name>
     <message>
         <source>Alarm</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
 </context>
 <context>
@@ -698,27 +698,27 @@ Clique em Cancelar para fechar esta mensagem.</translation>
     <name>wavelark::HistoryDialog</name>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>The newest %1 titles found are shown</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando os %1 títulos encontrados mais recentes</translation>
     </message>
     <message>
         <source>1 title</source>
-        <translation type="unfinished"></translation>
+        <translation>1 título</translation>
     </message>
     <message>
         <source>%1 titles</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 títulos</translation>
     </message>
     <message>
         <source>No station file is named &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há arquivo de estação chamado “%1”</translation>
     </message>
     <message>
         <source>Clear the whole history of titles? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar todo o histórico de títulos? Esta ação não pode ser desfeita.</translation>
     </message>
 </context>
 <context>
@@ -795,11 +795,11 @@ Clique em Cancelar para fechar esta mensagem.</translation>
     <name>wavelark::TitleHistory</name>
     <message>
         <source>The title history is paused: %1 cannot be written (%2). The radio plays on, and titles are kept again once it can be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>O histórico de títulos está pausado: não é possível gravar em %1 (%2). O rádio continua tocando, e os títulos voltarão a ser registrados assim que for possível gravar.</translation>
     </message>
     <message>
         <source>The title history was damaged. It has been moved aside as %1, and a new one has begun.</source>
-        <translation type="unfinished"></translation>
+        <translation>O histórico de títulos estava danificado. Ele foi guardado à parte como %1, e um novo foi iniciado.</translation>
     </message>
 </context>
 <context>
@@ -834,15 +834,15 @@ Clique em Cancelar para fechar esta mensagem.</translation>
     </message>
     <message>
         <source>&amp;History</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Histórico</translation>
     </message>
     <message>
         <source>&amp;Alarm…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ala&amp;rme…</translation>
     </message>
     <message>
         <source>Alarm %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Alarme: %1</translation>
     </message>
 </context>
 </TS>
