@@ -5,7 +5,7 @@
 #include "settings/options_values.h"
 #include "ui_alarm_dialog.h"
 
-#include <QLocale>
+#include <QEvent>
 
 namespace wavelark {
 
@@ -27,12 +27,13 @@ AlarmDialog::AlarmDialog(SettingsLocation settings, AutostartLocation autostart,
       m_autostart(std::move(autostart))
 {
     ui->setupUi(this);
-    // The days in the user's language, Monday first as the stored digits count them.
+    // Monday first, as the stored digits count the days.
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
-        m_days[day] = new QCheckBox(QLocale().dayName(day, QLocale::ShortFormat), ui->Days);
+        m_days[day] = new QCheckBox(ui->Days);
         m_days[day]->setObjectName(QStringLiteral("Day%1").arg(day));
         ui->DaysLayout->addWidget(m_days[day]);
     }
+    showDayNames();
     connect(ui->Buttons, &QDialogButtonBox::accepted, this, guarded([this] { store(); }));
     connect(ui->Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 }
@@ -88,6 +89,24 @@ void AlarmDialog::store()
     storeAlarmSettings(m_settings, entered());
     emit alarmStored();
     accept();
+}
+
+// In the language the program shows, which need not be the system's.
+void AlarmDialog::showDayNames()
+{
+    const QString names[] = {tr("Mon"), tr("Tue"), tr("Wed"), tr("Thu"),
+                             tr("Fri"), tr("Sat"), tr("Sun")};
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        m_days[day]->setText(names[day - Qt::Monday]);
+}
+
+void AlarmDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    showDayNames();
 }
 
 } // namespace wavelark

@@ -35,7 +35,11 @@ signals:
     // OK stored the alarm.
     void alarmStored();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void showDayNames();
     void fill(const AlarmSettings& alarm, const QStringList& stations);
     AlarmSettings entered() const;
     void store();

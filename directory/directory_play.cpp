@@ -31,7 +31,8 @@ void DirectoryPlay::play(const DirectoryStation& entry, const QList<DirectorySta
 void DirectoryPlay::tune(Stage stage, const Station& station)
 {
     m_stage = Stage::Idle;
-    m_radio.tuneStation(station.name, station.lowUrl, station.highUrl, station.icon.value_or(QString()));
+    m_radio.tuneStation(station.name, station.lowUrl, station.highUrl,
+                        station.icon.value_or(QString()));
     m_tunedUrl = m_radio.url();
     m_stage = stage;
     follow(m_radio.playerState());

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
@@ -172,6 +173,17 @@ void HistoryDialog::CopyClick()
         titles << m_entries[row].title;
     if (!titles.isEmpty())
         QGuiApplication::clipboard()->setText(titles.join(QLatin1Char('\n')));
+}
+
+// The counts below the list are set anew by the search.
+void HistoryDialog::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    m_copy->setText(tr("&Copy"));
+    searchAgain();
 }
 
 } // namespace wavelark

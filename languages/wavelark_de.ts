@@ -653,6 +653,37 @@ Klicken Sie auf „Abbrechen“, um diese Meldung zu schließen.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::AlarmDialog</name>
+    <message>
+        <source>Mon</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>So</translation>
+    </message>
+</context>
+<context>
     <name>wavelark::FindStationsDialog</name>
     <message>
         <source>Searching…</source>

@@ -653,6 +653,37 @@ Klik op Annuleren om dit bericht te sluiten.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::AlarmDialog</name>
+    <message>
+        <source>Mon</source>
+        <translation>ma</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>wo</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>vr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>za</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>zo</translation>
+    </message>
+</context>
+<context>
     <name>wavelark::FindStationsDialog</name>
     <message>
         <source>Searching…</source>

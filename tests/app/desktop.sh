@@ -71,6 +71,9 @@ wait_for_main_window() {
 start_program() {
   local program=$1 work=$2
   unset QT_QPA_PLATFORM
+  # What the program keeps in the user's folders (the title history, station icons) stays in the
+  # work folder, unless the test chose those folders itself.
+  export XDG_DATA_HOME=${XDG_DATA_HOME:-$work/data} XDG_CACHE_HOME=${XDG_CACHE_HOME:-$work/cache}
   program_log=$work/out.log
   "$program/wavelark" > "$program_log" 2>&1 &
   program_pid=$!

@@ -8,9 +8,11 @@
 #include "tests/support/list_rows.h"
 #include "tests/support/mounted_folder.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -315,18 +317,23 @@ TEST_F(MainWindowTest, CloseResetsTheLogAndIsNeverRefused)
         "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=\r\nRadiostationURL=\r\n");
 }
 
-// A system-wide install's program folder, which its users may not write in. The error boxes
-// close at once, as a user answers them with OK.
-TEST_F(MainWindowTest, UnwritableProgramFolderReportsOncePerEpisodeAndTheWindowStaysUsable)
+// A data folder the user may not write in (a read-only or full disk), beside a system-wide
+// install's program folder. The error boxes close at once, as a user answers them with OK.
+TEST_F(MainWindowTest, UnwritableDataFolderReportsOncePerEpisodeAndTheWindowStaysUsable)
 {
     MountedFolder installed(programFolder.filePath("installed"));
     if (!installed.isMounted())
         GTEST_SKIP() << "mounting a tmpfs needs root";
+    const QString data = installed.path() + "/data/wavelark";
+    ASSERT_TRUE(QDir().mkpath(data));
     for (const QString& name : {QStringLiteral("Jazz"), QStringLiteral("Rock")}) {
-        QFile station(installed.path() + '/' + name + ".station");
+        QFile station(data + '/' + name + ".station");
         ASSERT_TRUE(station.open(QIODevice::WriteOnly));
         station.write(stationBytes(name, "http://low/" + name, "http://high/" + name));
     }
+    const QByteArray userData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(installed.path() + "/data"));
+    const auto restoreUserData = qScopeGuard([&userData] { qputenv("XDG_DATA_HOME", userData); });
     storeSetting("Startup Channel", "Jazz");
     ASSERT_TRUE(installed.setReadOnly(true));
     TForm1& form = createWindow(installed.path());
@@ -369,7 +376,7 @@ TEST_F(MainWindowTest, UnwritableProgramFolderReportsOncePerEpisodeAndTheWindowS
          [&] {
              setWritable(true);
              tick();
-             QFile log(installed.path() + "/CurrentPlaying.log");
+             QFile log(data + "/CurrentPlaying.log");
              EXPECT_TRUE(log.open(QIODevice::ReadOnly) &&
                          log.readAll().contains("RadiostationName=Rock\r\n"));
          },
@@ -398,7 +405,7 @@ TEST_F(MainWindowTest, UnwritableProgramFolderReportsOncePerEpisodeAndTheWindowS
          3, "play"},
         {"Exit", [&] { click("Button8"); }, 3, nullptr},
     };
-    const QString failure = "Unable to write to " + installed.path() + "/CurrentPlaying.log.";
+    const QString failure = "Unable to write to " + data + "/CurrentPlaying.log.";
     for (const Step& step : steps) {
         step.action();
         QTest::qWait(50); // the clock's own ticks meanwhile

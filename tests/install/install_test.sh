@@ -70,7 +70,8 @@ cp "$source_dir/desktop/icons/16x16.png" "$data/icons/hicolor/16x16/apps/quillmo
 "$source_dir/scripts/install.sh" --executable "$executable" > /dev/null
 [ -z "$(find "$data" -name 'quillmoor-wavelark*')" ] || fail "the reinstall left the former launcher or icons"
 
-# Uninstall: only the station files stay; this copy's autostart entry goes, under either name.
+# Uninstall: only the user's own files stay (the station files, the title history); this copy's
+# autostart entry goes, under either name.
 mkdir -p "$(dirname "$autostart")"
 cp "$entry" "$autostart"
 cp "$entry" "$(dirname "$autostart")/quillmoor-wavelark.desktop"
@@ -78,7 +79,10 @@ cp "$entry" "$(dirname "$autostart")/quillmoor-wavelark.desktop"
 [ ! -e "$autostart" ] || fail "this copy's autostart entry was left"
 [ ! -e "$(dirname "$autostart")/quillmoor-wavelark.desktop" ] || fail "this copy's former autostart entry was left"
 left=$(cd "$data" && find . -mindepth 1 | sort)
-expected=$(cd "$data" && { echo ./wavelark; find ./wavelark -name '*.station'; } | sort)
+expected=$(cd "$data" && {
+  echo ./wavelark
+  find ./wavelark -name '*.station' -o -name 'history.sqlite*'
+} | sort)
 [ "$left" = "$expected" ] || fail "the uninstall left: $(comm -23 <(echo "$left") <(echo "$expected"))"
 
 # Another copy's autostart entry is not this uninstall's to remove.

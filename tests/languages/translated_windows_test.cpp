@@ -1,6 +1,8 @@
+#include "alarm/alarm_dialog.h"
 #include "app/program.h"
 #include "app/uabout.h"
 #include "directory/find_stations_dialog.h"
+#include "history/history_dialog.h"
 #include "playback/status_text.h"
 #include "playback/stream_failure.h"
 #include "settings/uoptions.h"
@@ -156,7 +158,8 @@ protected:
             texts += textsOf(*menu);
         for (QWidget* window : std::initializer_list<QWidget*>{
                  &dialog<TNewEdit>(), &dialog<TOptions>(), &dialog<TAbout>(),
-                 &dialog<TUpdateForm>(), &dialog<FindStationsDialog>()})
+                 &dialog<TUpdateForm>(), &dialog<FindStationsDialog>(), &dialog<HistoryDialog>(),
+                 &dialog<AlarmDialog>()})
             texts += textsOf(*window);
         return texts;
     }

@@ -1,3 +1,5 @@
+#include "tests/support/user_folders.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
@@ -5,6 +7,7 @@
 // these binaries link neither Qt's GUI nor its widgets.
 int main(int argc, char** argv)
 {
+    wavelark::test::useFreshUserFolders();
     QCoreApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
