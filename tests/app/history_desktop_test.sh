@@ -134,7 +134,7 @@ start_test_server stream_server.py --port 0
 module=$(load_null_sink "$sink")
 
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-unset XDG_DATA_HOME
+export XDG_DATA_HOME="$HOME/.local/share"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/Quillmoor"
 "$root/scripts/install.sh" --executable "$executable" > /dev/null
 program="$HOME/.local/share/wavelark"
