@@ -31,6 +31,9 @@ WINDOWS = [
     ("Find Stations", "Sender suchen", "Schließen",
      ["Sender suchen", "Suchen", "Nächste 100", "Abspielen", "Hinzufügen", "Land", "Genre"],
      ["Find Stations", "Search", "Play", "Add", "Close", "Country"]),
+    ("History", "Verlauf", "Schließen",
+     ["Verlauf", "Zeit", "Sender", "Titel", "Abspielen", "Schließen"],
+     ["History", "Time", "Title", "Play", "Close"]),
     ("update check's message", "Nach Aktualisierungen suchen", "OK",
      ["Fehler bei der Suche nach Aktualisierungen! Stellen Sie eine Internetverbindung her und "
       "versuchen Sie es erneut!"],
