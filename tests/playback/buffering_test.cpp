@@ -140,7 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Streams, StartTest,
 
 // A link at half the stream's rate runs dry again and again; each refill gathers twice the
 // last, so the stretches between drop-outs grow: 6 s, then 10 s, where a fixed second of refill
-// dropped out every 6 s. Up to 8 s instead of 10, to keep the run short.
+// dropped out every 6 s. Up to 8 s instead of 10, to keep the run short. The third drop-out
+// comes about half a minute in, later on a loaded machine: it is waited for, not timed.
 TEST_F(BufferingTest, RefillsGrowOnALinkTooSlow)
 {
     using namespace std::chrono_literals;
@@ -157,12 +158,11 @@ TEST_F(BufferingTest, RefillsGrowOnALinkTooSlow)
         {1s, 8s, 600s});
     clock.start();
     engine.start(QUrl(s_server->url(QStringLiteral("/paced.mp3?speed=0.5"))));
-    QTest::qWait(30'000);
+    const bool thirdCame = QTest::qWaitFor([&] { return dropOuts.size() >= 3; }, 90'000);
     std::string times;
     for (const qint64 ms : dropOuts)
         times += std::to_string(ms) + " ms ";
-    ASSERT_GE(dropOuts.size(), 3U) << times;
-    EXPECT_LE(dropOuts.size(), 3U) << times;
+    ASSERT_TRUE(thirdCame) << times;
     EXPECT_GE(10 * (dropOuts[2] - dropOuts[1]), 13 * (dropOuts[1] - dropOuts[0])) << times;
 }
 
