@@ -49,6 +49,11 @@ wait_until() {
   fail "$what"
 }
 
+# Whether the function $1 (with the rest as its arguments) prints something, or nothing: for
+# wait_until, which runs them anew each time where "$(...)" would be read once.
+prints_something() { [ -n "$("$@")" ]; }
+prints_nothing() { [ -z "$("$@")" ]; }
+
 # Waits for the program's main window and sets main_window. With the program's PID $1, a
 # program that ends meanwhile fails at once.
 wait_for_main_window() {

@@ -36,7 +36,7 @@ inside_display() {
   local recorder=$! recording_from
   recording_from=$(date +%s.%N)
   panel "click _Custom…"
-  wait_until "Custom… did not open the dialog" test -n "$(sleep_dialog)"
+  wait_until "Custom… did not open the dialog" prints_something sleep_dialog
   local dialog
   dialog=$(sleep_dialog)
   xdotool windowactivate --sync "$dialog" 2>/dev/null || xdotool windowfocus --sync "$dialog"
@@ -44,7 +44,7 @@ inside_display() {
   xdotool key Return
   local set_at
   set_at=$(date +%s.%N)
-  wait_until "OK did not close the dialog" test -z "$(sleep_dialog)"
+  wait_until "OK did not close the dialog" prints_nothing sleep_dialog
   panel tooltip "tooltip Wavelark 2006 v.1.0 - Tone | Sleep in 1 min"
 
   for _ in $(seq 1000); do log_blanked "$program" && break; sleep 0.1; done

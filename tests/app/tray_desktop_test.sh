@@ -40,14 +40,14 @@ options_window() {
 # Opens the Options dialog with its button (129 x 33 at 16, 120) and sets options_window.
 open_options() {
   xdotool mousemove --window "$main_window" 80 136 click 1
-  wait_until "the Options dialog did not open" test -n "$(options_window)"
+  wait_until "the Options dialog did not open" prints_something options_window
   options=$(options_window)
 }
 
 # Closes the Options dialog with its Cancel button (129 x 33 at 304, 468).
 cancel_options() {
   xdotool mousemove --window "$options" 368 484 click 1
-  wait_until "Cancel did not close the Options dialog" test -z "$(options_window)"
+  wait_until "Cancel did not close the Options dialog" prints_nothing options_window
 }
 
 # The window with the dialog open goes to the tray; $1 brings them back, the dialog in front.
@@ -56,7 +56,7 @@ minimize_with_dialog_and_open() {
   wait_until "the window did not go to the tray with the dialog open" in_tray "$main_window"
   "$@"
   wait_until "the window did not come back with the dialog" in_state "$main_window" Normal
-  wait_until "the dialog did not come back" test -n "$(options_window)"
+  wait_until "the dialog did not come back" prints_something options_window
   wait_until "the dialog did not come to the front" active "$options"
   wait_until "the dialog did not settle" settled "$options"
   wait_until "the window did not settle" settled "$main_window"
@@ -105,7 +105,7 @@ xembed_desktop() {
     start_trayer "$work"
   fi
   wait_until "the window did not go into the tray" in_tray "$main_window"
-  wait_until "no icon in the tray" test -n "$(icon_window)"
+  wait_until "no icon in the tray" prints_something icon_window
   icon=$(icon_window)
   xembed_menu o
   wait_until "Open Window did not bring the window back" in_state "$main_window" Normal
@@ -128,11 +128,17 @@ xembed_desktop() {
       in_state "$main_window" Iconic
     start_trayer "$work"
     wait_until "the window did not go into the tray that started again" in_tray "$main_window"
-    wait_until "no icon in the tray that started again" test -n "$(icon_window)"
+    wait_until "no icon in the tray that started again" prints_something icon_window
     icon=$(icon_window)
   fi
-  xembed_menu e
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  # The key goes to the menu only once it shows, which a slow build may not do within the
+  # half second xembed_menu gives it: the menu is opened again then.
+  for _ in 1 2 3; do
+    xembed_menu e
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$pid" 2>/dev/null || break
+    xdotool key Escape
+  done
   kill -0 "$pid" 2>/dev/null && fail "Exit from the tray menu did not end the program"
   in_tray "$main_window" || fail "the window showed on the way out"
   wait "$pid" || fail "the program ended with status $?"
