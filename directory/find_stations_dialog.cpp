@@ -11,7 +11,6 @@
 #include "ui_find_stations_dialog.h"
 
 #include <QHeaderView>
-#include <QMessageBox>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 
@@ -20,15 +19,6 @@ namespace wavelark {
 namespace {
 
 enum Column { NameColumn, CountryColumn, GenreColumn, CodecColumn, BitrateColumn };
-
-bool askInBox(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::Question, MessageBoxes::title(), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
 
 // Read at every search, so a changed setting applies at once.
 QString directoryServer(const SettingsLocation& settings)
@@ -51,7 +41,7 @@ FindStationsDialog::FindStationsDialog(RadioCore& radio, SettingsLocation settin
       m_settings(std::move(settings)),
       m_play(radio, [this](const QString& uuid) { m_client.countClick(uuid); }),
       m_icons(new StationIcons(this)),
-      m_question([this](const QString& text) { return askInBox(this, text); })
+      m_question([this](const QString& text) { return askYesOrNo(this, text); })
 {
     ui->setupUi(this);
     ui->Message->setTextFormat(Qt::PlainText);

@@ -12,22 +12,12 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLocale>
-#include <QMessageBox>
 
 namespace wavelark {
 
 namespace {
 
 enum Column { TimeColumn, StationColumn, TitleColumn };
-
-bool askInBox(QWidget* parent, const QString& text)
-{
-    QMessageBox box(QMessageBox::Question, MessageBoxes::title(), text,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::No);
-    return box.exec() == QMessageBox::Yes;
-}
 
 QTableWidgetItem* cell(const QString& text)
 {
@@ -40,7 +30,7 @@ QTableWidgetItem* cell(const QString& text)
 
 HistoryDialog::HistoryDialog(TitleHistory& history, RadioCore& radio, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::HistoryDialog>()), m_history(history),
-      m_radio(radio), m_question([this](const QString& text) { return askInBox(this, text); }),
+      m_radio(radio), m_question([this](const QString& text) { return askYesOrNo(this, text); }),
       m_copy(new QAction(tr("&Copy"), this))
 {
     ui->setupUi(this);

@@ -63,4 +63,13 @@ void MessageBoxes::setTitle(const QString& title)
     g_title = title;
 }
 
+bool askYesOrNo(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, MessageBoxes::title(), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 } // namespace wavelark

@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace wavelark {
 
 // The program's message boxes, all titled with the application title. Tests install their own
@@ -26,5 +28,9 @@ public:
     // Replaces the boxes the program uses; nullptr restores the real ones.
     static void install(MessageBoxes* boxes);
 };
+
+// A question over `parent`, answered Yes or No, No the default; true for Yes. Returns when
+// the user has answered.
+bool askYesOrNo(QWidget* parent, const QString& text);
 
 } // namespace wavelark
