@@ -54,6 +54,18 @@ wait_until() {
 prints_something() { [ -n "$("$@")" ]; }
 prints_nothing() { [ -z "$("$@")" ]; }
 
+# The program's tray icon on an XEmbed tray: the program's own, named after it, of an icon's size.
+icon_window() {
+  local window WIDTH
+  for window in $(xdotool search --classname '^wavelark$' 2>/dev/null); do
+    [ "$(xdotool getwindowname "$window" | tr A-Z a-z)" = wavelark ] || continue
+    eval "$(xdotool getwindowgeometry --shell "$window" | grep '^WIDTH=')"
+    [ "$WIDTH" -ge 8 ] && [ "$WIDTH" -le 64 ] && echo "$window" && return
+  done
+  true
+}
+
+
 # Waits for the program's main window and sets main_window. With the program's PID $1, a
 # program that ends meanwhile fails at once.
 wait_for_main_window() {

@@ -35,17 +35,6 @@ history_window() {
   xdotool search --onlyvisible --name '^History$' 2>/dev/null | head -1 || true
 }
 
-# The program's tray icon: its own window of an icon's size.
-icon_window() {
-  local window WIDTH
-  for window in $(xdotool search --classname '^wavelark$' 2>/dev/null); do
-    [ "$(xdotool getwindowname "$window" | tr A-Z a-z)" = wavelark ] || continue
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep '^WIDTH=')"
-    [ "$WIDTH" -ge 8 ] && [ "$WIDTH" -le 64 ] && echo "$window" && return
-  done
-  true
-}
-
 viewable() { xwininfo -id "$1" | grep -q IsViewable; }
 
 inside_display() {
@@ -96,7 +85,7 @@ inside_display() {
   done
   louder_than "$playing" 0.05 || fail "the station played from the history is not heard (RMS $playing)"
   xdotool key Escape
-  wait_for "Escape did not close the History dialog" test -z "$(history_window)"
+  wait_for "Escape did not close the History dialog" prints_nothing history_window
 
   # "History": 129 x 33 at 488, 320.
   xdotool mousemove --window "$window" 552 336 click 1
@@ -105,7 +94,7 @@ inside_display() {
   # The dialog opens over the window's buttons.
   xdotool windowfocus --sync "$dialog"
   xdotool key Escape
-  wait_for "Escape did not close the History dialog" test -z "$(history_window)"
+  wait_for "Escape did not close the History dialog" prints_nothing history_window
   exit_program "$window" "$pid"
 }
 

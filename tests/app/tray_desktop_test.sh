@@ -62,17 +62,6 @@ minimize_with_dialog_and_open() {
   wait_until "the window did not settle" settled "$main_window"
 }
 
-# The icon's window: the program's own, named after it, of an icon's size.
-icon_window() {
-  local window WIDTH
-  for window in $(xdotool search --classname '^wavelark$' 2>/dev/null); do
-    [ "$(xdotool getwindowname "$window" | tr A-Z a-z)" = wavelark ] || continue
-    eval "$(xdotool getwindowgeometry --shell "$window" | grep '^WIDTH=')"
-    [ "$WIDTH" -ge 8 ] && [ "$WIDTH" -le 64 ] && echo "$window" && return
-  done
-  true
-}
-
 start_trayer() {
   trayer --edge top --align left --widthtype pixel --width 120 --heighttype pixel --height 24 \
     --SetDockType true --expand false >> "$1/trayer.log" 2>&1 &
