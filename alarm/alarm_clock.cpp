@@ -118,7 +118,7 @@ void AlarmClock::sound()
         return;
     }
     try {
-        m_radio.RadiostationsClick(static_cast<int>(row));
+        m_radio.tuneRow(static_cast<int>(row));
         m_ownUrl = m_radio.url();
         enter(AlarmStage::Waking);
     } catch (const Error& error) {

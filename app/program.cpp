@@ -31,7 +31,7 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     m_radio = std::make_unique<RadioCore>(context.executablePath, context.settings, player);
     // Before the first window, so that every window is made in the stored language.
     m_language =
-        std::make_unique<ProgramLanguage>(m_radio->state().AppPath + QStringLiteral("Languages/"));
+        std::make_unique<ProgramLanguage>(m_radio->programFolder() + QStringLiteral("Languages/"));
     m_language->useStored(context.settings);
     m_tray = std::make_unique<TrayPresence>(*m_radio, context.settings);
     // Raise and Quit come in through the bus only once the message loop runs, when the window is
@@ -64,11 +64,18 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
         messenger->follow(*m_radio);
     m_form1 = std::make_unique<TForm1>(*m_radio, *m_tray);
     m_form1->followSleepTimer(*m_sleepTimerMenu);
-    m_newEdit = std::make_unique<TNewEdit>(context.executablePath, m_form1.get());
+    if (m_radio->startUp())
+        m_form1->startMinimized();
+    m_newEdit = std::make_unique<TNewEdit>(m_radio->stationLibrary(), m_form1.get());
     m_about = std::make_unique<TAbout>(m_form1.get());
-    m_options = std::make_unique<TOptions>(m_radio->state().AppPath, context.executablePath,
+    m_options = std::make_unique<TOptions>(m_radio->stationLibrary(), context.executablePath,
                                            context.settings, context.autostart, m_form1.get());
     m_updateForm = std::make_unique<TUpdateForm>(context.settings, m_form1.get());
+    // After an edit, the core's list update follows.
+    QObject::connect(m_newEdit.get(), &TNewEdit::listUpdateRequested, m_radio.get(),
+                     &RadioCore::requestListUpdate);
+    QObject::connect(m_options.get(), &TOptions::listUpdateRequested, m_radio.get(),
+                     &RadioCore::requestListUpdate);
     QObject::connect(m_options.get(), &TOptions::languageChosen, m_form1.get(),
                      [this](const QString& language) { m_language->use(language); });
     m_form1->setDialogs(m_newEdit.get(), m_about.get(), m_options.get(), m_updateForm.get());

@@ -41,9 +41,9 @@ struct ProgramContext
 
 // The program put together: the radio core, the language of the texts, then the features that
 // follow it (the tray, the desktop's media controls, the title notifications, the title history,
-// the alarm, the messenger), then the main window, whose creation runs the start-up, and its
-// dialogs. Every feature listens before the start-up, so none has to catch up with it. They live
-// until the program ends, in the reverse order; their end gives up the program's names on the
+// the alarm, the messenger), then the main window, the core's start-up, which the window shows,
+// and the dialogs. Every feature listens before the start-up, so none has to catch up with it. They
+// live until the program ends, in the reverse order; their end gives up the program's names on the
 // session bus and hands the signals that end a session back to their default, which ends the
 // program at once.
 class Program

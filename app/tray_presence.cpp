@@ -33,10 +33,10 @@ QIcon programIcon()
 
 TrayPresence::TrayPresence(RadioCore& radio, SettingsLocation settings,
                            std::unique_ptr<TrayHost> host)
-    : m_radio(radio), m_settings(std::move(settings)), PopupMenu1(std::make_unique<QMenu>()),
+    : m_radio(radio), m_settings(std::move(settings)), m_menu(std::make_unique<QMenu>()),
       m_host(std::move(host)), m_hint(ProgramVersion::Name + QLatin1Char(' '))
 {
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    m_menu->setObjectName(QStringLiteral("trayMenu"));
     createMenu();
     runGuarded([this] { showNotifySwitch(); });
     connect(&m_radio, &RadioCore::announcedStationChanged, this, &TrayPresence::showHint);
@@ -55,29 +55,29 @@ void TrayPresence::addItem(QMenu& menu, const QString& name, std::function<void(
 
 void TrayPresence::createMenu()
 {
-    addItem(*PopupMenu1, QStringLiteral("Restore"), [this] { RestoreClick(); });
-    addItem(*PopupMenu1, QStringLiteral("StartRadio"), [this] { m_radio.StartRadioClick(); });
-    addItem(*PopupMenu1, QStringLiteral("StopRadio"), [this] { m_radio.StopRadioClick(); });
-    m_volumeMenu = PopupMenu1->addMenu(QString());
+    addItem(*m_menu, QStringLiteral("Restore"), [this] { openWindow(); });
+    addItem(*m_menu, QStringLiteral("StartRadio"), [this] { m_radio.resume(); });
+    addItem(*m_menu, QStringLiteral("StopRadio"), [this] { m_radio.stopFromTray(); });
+    m_volumeMenu = m_menu->addMenu(QString());
     m_volumeMenu->setObjectName(QStringLiteral("VolumeMenu"));
     for (const int preset : {100, 75, 50, 25, 0}) {
         addItem(*m_volumeMenu, QStringLiteral("Vol_%1").arg(preset),
                 [this, preset] { m_radio.applyVolumePreset(preset); });
         m_volumeMenu->actions().constLast()->setText(QStringLiteral("&%1").arg(preset));
     }
-    addItem(*PopupMenu1, QStringLiteral("FindStations"), [this] { emit findStationsRequested(); });
-    addItem(*PopupMenu1, QStringLiteral("History"), [this] { emit historyRequested(); });
-    addItem(*PopupMenu1, QStringLiteral("Alarm"), [this] { emit alarmRequested(); });
-    m_notifyItem = PopupMenu1->addAction(QString());
+    addItem(*m_menu, QStringLiteral("FindStations"), [this] { emit findStationsRequested(); });
+    addItem(*m_menu, QStringLiteral("History"), [this] { emit historyRequested(); });
+    addItem(*m_menu, QStringLiteral("Alarm"), [this] { emit alarmRequested(); });
+    m_notifyItem = m_menu->addAction(QString());
     m_notifyItem->setObjectName(QStringLiteral("NotifyNewTitles"));
     m_notifyItem->setCheckable(true);
     connect(m_notifyItem, &QAction::triggered, this, &TrayPresence::storeNotifySwitch);
     // The settings file may have changed since: another copy of the program, an editor.
-    connect(PopupMenu1.get(), &QMenu::aboutToShow, this, guarded([this] { showNotifySwitch(); }));
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    addItem(*PopupMenu1, QStringLiteral("Exit"), [this] { ExitClick(); });
+    connect(m_menu.get(), &QMenu::aboutToShow, this, guarded([this] { showNotifySwitch(); }));
+    m_menu->addSeparator()->setObjectName(QStringLiteral("N3"));
+    addItem(*m_menu, QStringLiteral("Exit"), [this] { exitProgram(); });
     showMenuTexts();
-    PopupMenu1->installEventFilter(this);
+    m_menu->installEventFilter(this);
 }
 
 void TrayPresence::showMenuTexts()
@@ -92,23 +92,22 @@ void TrayPresence::showMenuTexts()
         {"NotifyNewTitles", tr("&Notify on New Titles")},
         {"Exit", tr("&Exit")}};
     for (const auto& [name, text] : texts)
-        PopupMenu1->findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly)
-            ->setText(text);
+        m_menu->findChild<QAction*>(QLatin1String(name), Qt::FindDirectChildrenOnly)->setText(text);
     m_volumeMenu->setTitle(tr("&Volume"));
 }
 
 // The menu has no parent window: it hears of a new language itself.
 bool TrayPresence::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == PopupMenu1.get() && event->type() == QEvent::LanguageChange)
+    if (watched == m_menu.get() && event->type() == QEvent::LanguageChange)
         showMenuTexts();
     return QObject::eventFilter(watched, event);
 }
 
 void TrayPresence::followSleepTimer(SleepTimerMenu& sleepTimer)
 {
-    QAction* below = PopupMenu1->findChild<QAction*>(QStringLiteral("FindStations"));
-    PopupMenu1->insertMenu(below, sleepTimer.createMenu(PopupMenu1.get()));
+    QAction* below = m_menu->findChild<QAction*>(QStringLiteral("FindStations"));
+    m_menu->insertMenu(below, sleepTimer.createMenu(m_menu.get()));
     connect(&sleepTimer.timer(), &SleepTimer::minutesLeftChanged, this,
             &TrayPresence::showSleepHint);
 }
@@ -135,8 +134,8 @@ void TrayPresence::showAlarm(const std::optional<QTime>& time)
 
 void TrayPresence::setToolTip()
 {
-    if (CoolTrayIcon1)
-        CoolTrayIcon1->setToolTip(toolTip());
+    if (m_icon)
+        m_icon->setToolTip(toolTip());
 }
 
 void TrayPresence::setStationIcon(const QString& file)
@@ -183,7 +182,7 @@ void TrayPresence::storeNotifySwitch(bool on)
 void TrayPresence::followTrays()
 {
     const bool anyTray = m_host->has(TrayKind::StatusNotifier) || m_host->has(TrayKind::XEmbed);
-    if (!CoolTrayIcon1 && anyTray && !m_host->isWatcherSilent())
+    if (!m_icon && anyTray && !m_host->isWatcherSilent())
         createIcon(m_host->has(TrayKind::StatusNotifier) ? TrayKind::StatusNotifier
                                                          : TrayKind::XEmbed);
     emit traysChanged();
@@ -194,12 +193,12 @@ void TrayPresence::followTrays()
 void TrayPresence::createIcon(TrayKind kind)
 {
     m_iconKind = kind;
-    CoolTrayIcon1 = new QSystemTrayIcon(programIcon(), this);
-    CoolTrayIcon1->setObjectName(QStringLiteral("CoolTrayIcon1"));
-    CoolTrayIcon1->setToolTip(toolTip());
-    CoolTrayIcon1->setContextMenu(PopupMenu1.get());
-    connect(CoolTrayIcon1, &QSystemTrayIcon::activated, this, &TrayPresence::iconActivated);
-    CoolTrayIcon1->show();
+    m_icon = new QSystemTrayIcon(programIcon(), this);
+    m_icon->setObjectName(QStringLiteral("trayIcon"));
+    m_icon->setToolTip(toolTip());
+    m_icon->setContextMenu(m_menu.get());
+    connect(m_icon, &QSystemTrayIcon::activated, this, &TrayPresence::iconActivated);
+    m_icon->show();
 }
 
 // A StatusNotifier panel sends a click on the icon, its gesture for "open", as Activate, which
@@ -209,12 +208,12 @@ void TrayPresence::iconActivated(QSystemTrayIcon::ActivationReason reason)
 {
     if (reason == QSystemTrayIcon::DoubleClick ||
         (reason == QSystemTrayIcon::Trigger && m_iconKind == TrayKind::StatusNotifier))
-        runGuarded([this] { RestoreClick(); });
+        runGuarded([this] { openWindow(); });
 }
 
 bool TrayPresence::holdsIcon() const
 {
-    return CoolTrayIcon1 && m_host->has(m_iconKind);
+    return m_icon && m_host->has(m_iconKind);
 }
 
 } // namespace wavelark

@@ -33,8 +33,8 @@ public:
     ~TrayPresence() override;
 
     // The icon, once a tray has appeared.
-    QSystemTrayIcon* icon() const { return CoolTrayIcon1; }
-    QMenu& menu() const { return *PopupMenu1; }
+    QSystemTrayIcon* icon() const { return m_icon; }
+    QMenu& menu() const { return *m_menu; }
     // Whether a tray shows the icon now, so a window can hide in it.
     bool holdsIcon() const;
     // The hint's line "Alarm 07:00" while an alarm is armed.
@@ -43,9 +43,9 @@ public:
     void followSleepTimer(SleepTimerMenu& sleepTimer);
 
     // Open Window, and the icon's own gesture for it.
-    void RestoreClick() { emit openWindowRequested(); }
+    void openWindow() { emit openWindowRequested(); }
     // Exit: the program's shutdown.
-    void ExitClick() { emit exitRequested(); }
+    void exitProgram() { emit exitRequested(); }
     // The picture of the station that plays, as an image file, for the hint; empty for none.
     void setStationIcon(const QString& file);
 
@@ -78,10 +78,10 @@ private:
 
     RadioCore& m_radio;
     SettingsLocation m_settings;
-    std::unique_ptr<QMenu> PopupMenu1;
+    std::unique_ptr<QMenu> m_menu;
     QAction* m_notifyItem = nullptr;
     QMenu* m_volumeMenu = nullptr;
-    QSystemTrayIcon* CoolTrayIcon1 = nullptr;
+    QSystemTrayIcon* m_icon = nullptr;
     // Which tray serves the icon is fixed when the icon is made.
     TrayKind m_iconKind = TrayKind::XEmbed;
     std::unique_ptr<TrayHost> m_host;

@@ -71,17 +71,12 @@ void TForm1::setDialogs(TNewEdit* channelManager, TAbout* about, TOptions* optio
     // Windows, where it belongs to the shell, and brings the dialog back with the window.
     for (QDialog* dialog : std::initializer_list<QDialog*>{channelManager, about, options, update})
         dialog->setWindowModality(Qt::WindowModal);
-    connect(m_channelManager, &TNewEdit::listUpdateRequested, ListUpdate,
-            qOverload<>(&QTimer::start));
-    connect(m_options, &TOptions::listUpdateRequested, ListUpdate, qOverload<>(&QTimer::start));
 }
 
 void TForm1::setFindStations(FindStationsDialog* findStations)
 {
     m_findStations = findStations;
     m_findStations->keepInView(ui->Button9);
-    connect(m_findStations, &FindStationsDialog::listUpdateRequested, ListUpdate,
-            qOverload<>(&QTimer::start));
 }
 
 void TForm1::followSleepTimer(SleepTimerMenu& sleepTimer)
@@ -103,7 +98,6 @@ QTimer* TForm1::addTimer(const char* name, int interval, void (TForm1::*handler)
 
 void TForm1::createTimers()
 {
-    ListUpdate = addTimer("ListUpdate", 10, &TForm1::ListUpdateTimer);
     Minimize = addTimer("Minimize", 1000, &TForm1::MinimizeTimer);
 }
 
@@ -114,7 +108,7 @@ void TForm1::connectControls()
     connectClick(*ui->Button7, *this, &TForm1::Button7Click);
     connectClick(*ui->Button8, *this, &TForm1::Button8Click);
     connectClick(*ui->Button12, *this, &TForm1::Button12Click);
-    connectClick(*ui->Button9, m_radio, &RadioCore::Button9Click);
+    connectClick(*ui->Button9, *this, &TForm1::Button9Click);
     connectClick(*ui->FindStations, *this, &TForm1::FindStationsClick);
     connectClick(*ui->History, *this, &TForm1::HistoryClick);
     connect(ui->Vol, &QScrollBar::valueChanged, this, guarded([this] { VolChange(); }));
@@ -137,18 +131,10 @@ void TForm1::followRadio()
     connect(&m_tray, &TrayPresence::traysChanged, this, guarded([this] { followTrays(); }));
 }
 
-// Each step runs even when one before it failed: a stored value that is not text shows its
-// error box, and the list and the start-up channel still come up.
+// The start-up itself is the core's; the window shows its version and what the core holds.
 void TForm1::FormCreate()
 {
-    const std::function<void()> steps[] = {
-        [this] { m_radio.SavePathClick(); },     [this] { m_radio.MSNClick(); },
-        [this] { m_radio.QualityClick(); },      [this] { setVersionAndTitles(); },
-        [this] { m_radio.loadStartupVolume(); }, [this] { readStartMinimized(); },
-        [this] { m_radio.Button4Click(); },      [this] { m_radio.StartupChannelClick(); },
-    };
-    for (const auto& step : steps)
-        runGuarded(step);
+    setVersionAndTitles();
     showChannelCount();
 }
 
@@ -161,15 +147,19 @@ void TForm1::setVersionAndTitles()
     MessageBoxes::setTitle(applicationTitle);
 }
 
-void TForm1::readStartMinimized()
+void TForm1::startMinimized()
 {
-    if (m_radio.startsMinimized())
-        Minimize->start();
+    Minimize->start();
 }
 
 void TForm1::RadiostationsClick()
 {
-    m_radio.RadiostationsClick(m_stationList->selectedRow());
+    m_radio.tuneRow(m_stationList->selectedRow());
+}
+
+void TForm1::Button9Click()
+{
+    m_radio.stop();
 }
 
 void TForm1::VolChange()
@@ -198,11 +188,6 @@ void TForm1::showSelectedRow(int row)
         m_stationList->clearSelection();
     else
         m_stationList->selectRow(row);
-}
-
-void TForm1::ListUpdateTimer()
-{
-    m_radio.ListUpdateTimer();
 }
 
 QSystemTrayIcon& TForm1::trayIcon() const
@@ -324,7 +309,7 @@ void TForm1::Button8Click()
 void TForm1::Button12Click()
 {
     if (m_update)
-        m_update->startCheck(m_radio.state().AppPath, AppVersionNumber, AppVersionText);
+        m_update->startCheck(m_radio.programFolder(), AppVersionNumber, AppVersionText);
 }
 
 void TForm1::FindStationsClick()
@@ -341,7 +326,7 @@ void TForm1::HistoryClick()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
-    runGuarded([this] { m_radio.FormCloseQuery(); });
+    runGuarded([this] { m_radio.blankLogForClose(); });
     event->accept();
     // The program ends with the window: no clock run may fill the log that the close query
     // has just blanked.

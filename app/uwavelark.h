@@ -26,7 +26,7 @@ class TrayPresence;
 class TUpdateForm;
 
 // The main window: shows what the radio core tells (the station list, the status line, the
-// volume) and hands the user's actions to it. Its creation runs the start-up sequence. It holds
+// volume) and hands the user's actions to it. It holds
 // the program's one way back to the front and its one way out, which the tray, the desktop's
 // media controls and the session's end use alike. Minimized, it hides in the tray while a tray
 // shows the icon; where the desktop has no tray it stays minimized on the taskbar, so it can
@@ -39,6 +39,9 @@ public:
     TForm1(RadioCore& radio, TrayPresence& tray, QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // The start-up asked to start minimized: the window goes to the tray a moment after it
+    // shows.
+    void startMinimized();
     // The windows that the buttons open; they are created after the main window.
     void setDialogs(TNewEdit* channelManager, TAbout* about, TOptions* options,
                     TUpdateForm* update);
@@ -75,7 +78,6 @@ private:
     void FormCreate();
     void setVersionAndTitles();
     void showTexts();
-    void readStartMinimized();
     void createTimers();
     QTimer* addTimer(const char* name, int interval, void (TForm1::*handler)());
     void connectControls();
@@ -86,11 +88,11 @@ private:
     void Button6Click();
     void Button7Click();
     void Button8Click();
+    void Button9Click();
     void Button12Click();
     void FindStationsClick();
     void HistoryClick();
     void VolChange();
-    void ListUpdateTimer();
     void MinimizeTimer();
     void showStatus(const QString& status);
     void showChannelCount();
@@ -106,7 +108,6 @@ private:
     TrayPresence& m_tray;
     bool m_inTray = false;
     QPoint m_placeBeforeTray;
-    QTimer* ListUpdate = nullptr;
     QTimer* Minimize = nullptr;
     TNewEdit* m_channelManager = nullptr;
     TAbout* m_about = nullptr;

@@ -66,20 +66,20 @@ void FindStationsDialog::connectControls()
         connect(button, &QAbstractButton::clicked, this,
                 guarded([this, handler] { (this->*handler)(); }));
     };
-    onClick(ui->SearchButton, &FindStationsDialog::SearchClick);
-    onClick(ui->More, &FindStationsDialog::MoreClick);
-    onClick(ui->Play, &FindStationsDialog::PlayClick);
-    onClick(ui->Add, &FindStationsDialog::AddClick);
+    onClick(ui->SearchButton, &FindStationsDialog::search);
+    onClick(ui->More, &FindStationsDialog::showNextPage);
+    onClick(ui->Play, &FindStationsDialog::playSelected);
+    onClick(ui->Add, &FindStationsDialog::addSelected);
     connect(ui->Close, &QAbstractButton::clicked, this, &QWidget::close);
     for (QLineEdit* field : {ui->Search, ui->Country, ui->Genre})
-        connect(field, &QLineEdit::returnPressed, this, guarded([this] { SearchClick(); }));
+        connect(field, &QLineEdit::returnPressed, this, guarded([this] { search(); }));
     connect(ui->Results, &QTableWidget::itemSelectionChanged, this,
             &FindStationsDialog::updateButtons);
     // A double click or Enter on a row.
     connect(ui->Results, &QTableWidget::activated, this, [this](const QModelIndex& row) {
         runGuarded([this, row] {
             ui->Results->selectRow(row.row());
-            PlayClick();
+            playSelected();
         });
     });
     connect(&m_client, &DirectoryClient::searchFinished, this, &FindStationsDialog::showResults);
@@ -95,7 +95,7 @@ void FindStationsDialog::showFindStations()
     activateWindow();
 }
 
-void FindStationsDialog::SearchClick()
+void FindStationsDialog::search()
 {
     m_query = {ui->Search->text().trimmed(), ui->Genre->text().trimmed(),
                ui->Country->text().trimmed().toUpper(), 0};
@@ -106,7 +106,7 @@ void FindStationsDialog::SearchClick()
     startSearch();
 }
 
-void FindStationsDialog::MoreClick()
+void FindStationsDialog::showNextPage()
 {
     m_query.offset += DirectoryApi::PageSize;
     startSearch();
@@ -195,7 +195,7 @@ std::optional<DirectoryStation> FindStationsDialog::selectedStation() const
     return m_stations.value(rows.first().row());
 }
 
-void FindStationsDialog::PlayClick()
+void FindStationsDialog::playSelected()
 {
     const std::optional<DirectoryStation> entry = selectedStation();
     if (!entry)
@@ -204,7 +204,7 @@ void FindStationsDialog::PlayClick()
 }
 
 // The question may wait while more results come in: what was selected is kept by value.
-void FindStationsDialog::AddClick()
+void FindStationsDialog::addSelected()
 {
     const std::optional<DirectoryStation> entry = selectedStation();
     if (!entry)
@@ -214,10 +214,10 @@ void FindStationsDialog::AddClick()
         return m_question(tr("The station file \"%1\" exists already. Replace it?").arg(fileName));
     };
     // Nothing plays: the directory counts no click.
-    if (!addStation(m_radio.state().AppPath, station, mayReplace))
+    if (!addStation(m_radio.programFolder(), station, mayReplace))
         return;
     setMessage([name = station.name] { return tr("\"%1\" is now in the station list").arg(name); });
-    emit listUpdateRequested();
+    m_radio.requestListUpdate();
 }
 
 void FindStationsDialog::hideEvent(QHideEvent* event)

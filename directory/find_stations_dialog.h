@@ -42,14 +42,10 @@ public:
     void showFindStations();
 
     // Handlers, named after the controls that run them.
-    void SearchClick();
-    void MoreClick();
-    void PlayClick();
-    void AddClick();
-
-signals:
-    // A station was added: the main window's list is to show it.
-    void listUpdateRequested();
+    void search();
+    void showNextPage();
+    void playSelected();
+    void addSelected();
 
 protected:
     void hideEvent(QHideEvent* event) override;

@@ -49,16 +49,16 @@ HistoryDialog::~HistoryDialog() = default;
 
 void HistoryDialog::connectControls()
 {
-    connect(ui->Play, &QAbstractButton::clicked, this, guarded([this] { PlayClick(); }));
-    connect(ui->Clear, &QAbstractButton::clicked, this, guarded([this] { ClearClick(); }));
-    connect(m_copy, &QAction::triggered, this, guarded([this] { CopyClick(); }));
+    connect(ui->Play, &QAbstractButton::clicked, this, guarded([this] { playSelected(); }));
+    connect(ui->Clear, &QAbstractButton::clicked, this, guarded([this] { clearHistory(); }));
+    connect(m_copy, &QAction::triggered, this, guarded([this] { copySelected(); }));
     connect(ui->Close, &QAbstractButton::clicked, this, &QWidget::close);
     connect(ui->Search, &QLineEdit::textChanged, this, &HistoryDialog::searchAgain);
     // A double click or Enter on a row.
     connect(ui->Titles, &QTableWidget::activated, this, [this](const QModelIndex& row) {
         runGuarded([this, row] {
             ui->Titles->selectRow(row.row());
-            PlayClick();
+            playSelected();
         });
     });
     connect(ui->Titles, &QTableWidget::itemSelectionChanged, this, [this] {
@@ -135,7 +135,7 @@ QList<int> HistoryDialog::selectedRows() const
 
 // The station is found by its name in the list of station files, as a click in the main list
 // would tune it.
-void HistoryDialog::PlayClick()
+void HistoryDialog::playSelected()
 {
     const QList<int> rows = selectedRows();
     if (rows.size() != 1)
@@ -146,17 +146,17 @@ void HistoryDialog::PlayClick()
         ui->Message->setText(tr("No station file is named \"%1\"").arg(station));
         return;
     }
-    m_radio.RadiostationsClick(int(row));
+    m_radio.tuneRow(int(row));
 }
 
-void HistoryDialog::ClearClick()
+void HistoryDialog::clearHistory()
 {
     if (m_question(tr("Clear the whole history of titles? This cannot be undone.")))
         m_history.clear();
 }
 
 // One title a line, in the order shown.
-void HistoryDialog::CopyClick()
+void HistoryDialog::copySelected()
 {
     QStringList titles;
     for (const int row : selectedRows())

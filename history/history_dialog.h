@@ -39,9 +39,9 @@ public:
     void showHistory();
 
     // Handlers, named after the controls that run them.
-    void PlayClick();
-    void ClearClick();
-    void CopyClick();
+    void playSelected();
+    void clearHistory();
+    void copySelected();
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -41,7 +41,7 @@ TitleHistory::~TitleHistory()
 void TitleHistory::titleChanged(const QString& title)
 {
     if (!title.isEmpty())
-        record(m_radio.state().StationName, title);
+        record(m_radio.state().stationName, title);
 }
 
 void TitleHistory::record(const QString& station, const QString& title)

@@ -83,7 +83,7 @@ PlayerView MprisService::view() const
     // A tune sets both and nothing clears them: a stopped station stays the current track.
     return PlayerView{
         m_radio.playerState(),
-        NowPlaying{!state.StationName.isEmpty() || !url.isEmpty(), state.StationName,
+        NowPlaying{!state.stationName.isEmpty() || !url.isEmpty(), state.stationName,
                    m_radio.streamTitle(), url},
         m_radio.volumePosition(),
         !m_radio.stationNames().isEmpty(),
@@ -128,12 +128,12 @@ void MprisService::announceChanges()
 // client gets its reply all the same.
 void MprisService::play()
 {
-    runGuarded([this] { m_radio.StartRadioClick(); });
+    runGuarded([this] { m_radio.resume(); });
 }
 
 void MprisService::stop()
 {
-    runGuarded([this] { m_radio.Button9Click(); });
+    runGuarded([this] { m_radio.stop(); });
 }
 
 void MprisService::playPause()
@@ -149,7 +149,7 @@ void MprisService::step(int direction)
     const int row =
         neighbourRow(m_radio.selectedRow(), int(m_radio.stationNames().size()), direction);
     if (row >= 0)
-        runGuarded([this, row] { m_radio.RadiostationsClick(row); });
+        runGuarded([this, row] { m_radio.tuneRow(row); });
 }
 
 void MprisService::setVolume(double volume)

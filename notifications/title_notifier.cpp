@@ -43,7 +43,7 @@ TitleNotifier::~TitleNotifier() = default;
 void TitleNotifier::titleChanged(const QString& title)
 {
     if (!title.isEmpty() && wanted())
-        notify(title, m_radio.state().StationName);
+        notify(title, m_radio.state().stationName);
 }
 
 // The switch is read at each title, so the tray's item and an edited settings file take effect

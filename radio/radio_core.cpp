@@ -1,6 +1,5 @@
 #include "radio/radio_core.h"
 
-#include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/handler_guard.h"
 #include "radio/media_player.h"
@@ -14,6 +13,13 @@
 
 namespace wavelark {
 
+namespace {
+
+// The platform's shortest timer interval, as the window timer that ran it had.
+constexpr int ListUpdateDelayMs = 10;
+
+} // namespace
+
 MonotonicClock steadyClock()
 {
     return [] {
@@ -25,19 +31,21 @@ MonotonicClock steadyClock()
 RadioCore::RadioCore(const QString& executablePath, SettingsLocation settings, MediaPlayer& player,
                      MonotonicClock clock, QObject* parent)
     : QObject(parent), m_executablePath(executablePath), m_settings(std::move(settings)),
-      m_player(player), m_clock(std::move(clock)), SaveStatus(new QTimer(this))
+      m_player(player), m_clock(std::move(clock)),
+      m_library(StationLibrary::forExecutable(executablePath)), m_playClock(new QTimer(this)),
+      m_listUpdate(new QTimer(this))
 {
-    // The folder is known from the start, so nothing is ever written outside it.
-    m_state.AppPath = dataFolderFor(m_executablePath);
-    findStationsIn(m_finder, m_state.AppPath);
-    // Left by log, station and settings writes of an earlier run that was killed halfway.
-    removeStrayLogTemporaries(m_state.AppPath);
-    removeStrayStationTemporaries(m_state.AppPath);
+    // Left by log and settings writes of an earlier run that was killed halfway.
+    removeStrayLogTemporaries(programFolder());
     removeStraySettingsTemporaries(m_settings);
-    SaveStatus->setObjectName(QStringLiteral("SaveStatus"));
-    SaveStatus->setSingleShot(true);
-    SaveStatus->setTimerType(Qt::PreciseTimer);
-    connect(SaveStatus, &QTimer::timeout, this, guarded([this] { SaveStatusTimer(); }));
+    m_playClock->setObjectName(QStringLiteral("playClock"));
+    m_playClock->setSingleShot(true);
+    m_playClock->setTimerType(Qt::PreciseTimer);
+    connect(m_playClock, &QTimer::timeout, this, guarded([this] { tickPlayClock(); }));
+    m_listUpdate->setObjectName(QStringLiteral("listUpdate"));
+    m_listUpdate->setSingleShot(true);
+    m_listUpdate->setInterval(ListUpdateDelayMs);
+    connect(m_listUpdate, &QTimer::timeout, this, guarded([this] { updateList(); }));
     connect(&m_player, &MediaPlayer::statusChanged, this, &RadioCore::statusChanged);
     connect(&m_player, &MediaPlayer::streamTitleChanged, this, &RadioCore::streamTitleChanged);
     connect(&m_player, &MediaPlayer::stateChanged, this, &RadioCore::playerStateChanged);
@@ -92,21 +100,44 @@ void RadioCore::loadSettingCopy(const QString& name, QString& copy)
         copy = access.readString(name);
 }
 
-void RadioCore::SavePathClick()
+void RadioCore::storeProgramPath()
 {
     SettingsAccess access(m_settings);
     if (access.openKey())
         access.writeString(SettingsValues::WavelarkPath, m_executablePath);
 }
 
-void RadioCore::MSNClick()
+void RadioCore::reloadMessengerSetting()
 {
-    loadSettingCopy(SettingsValues::MsnSongInformations, m_state.MsnSetting);
+    loadSettingCopy(SettingsValues::MsnSongInformations, m_state.messengerSetting);
 }
 
-void RadioCore::QualityClick()
+void RadioCore::reloadQualitySetting()
 {
-    loadSettingCopy(SettingsValues::StreamQuality, m_state.QualitySetting);
+    loadSettingCopy(SettingsValues::StreamQuality, m_state.qualitySetting);
+}
+
+void RadioCore::reloadSettingCopies()
+{
+    reloadMessengerSetting();
+    reloadQualitySetting();
+}
+
+bool RadioCore::startUp()
+{
+    bool minimized = false;
+    const std::function<void()> steps[] = {
+        [this] { storeProgramPath(); },
+        [this] { reloadMessengerSetting(); },
+        [this] { reloadQualitySetting(); },
+        [this] { loadStartupVolume(); },
+        [this, &minimized] { minimized = startsMinimized(); },
+        [this] { rescanStations(); },
+        [this] { tuneStartupChannel(); },
+    };
+    for (const auto& step : steps)
+        runGuarded(step);
+    return minimized;
 }
 
 void RadioCore::loadStartupVolume()
@@ -123,11 +154,11 @@ bool RadioCore::startsMinimized()
     return isOn(settingsText(SettingsValues::StartMinimized));
 }
 
-void RadioCore::Button4Click()
+void RadioCore::rescanStations()
 {
     const QStringList before = m_catalogue.names();
     const QStringList iconsBefore = m_catalogue.icons();
-    m_catalogue.scan(m_finder);
+    m_catalogue = m_library.scan();
     if (m_catalogue.names() != before)
         emit stationsChanged(m_catalogue.names());
     if (m_catalogue.icons() != iconsBefore)
@@ -136,17 +167,21 @@ void RadioCore::Button4Click()
     selectRow(-1);
 }
 
-void RadioCore::ListUpdateTimer()
+void RadioCore::updateList()
 {
-    MSNClick();
-    QualityClick();
+    reloadSettingCopies();
     // Unlike a tune, the list update announces only a station that plays: after a stop, or
     // once the player has given up, it withdraws.
-    tellMessenger(isOn(m_state.MsnSetting) && isPlaying());
-    Button4Click();
+    tellMessenger(isOn(m_state.messengerSetting) && isPlaying());
+    rescanStations();
 }
 
-void RadioCore::StartupChannelClick()
+void RadioCore::requestListUpdate()
+{
+    m_listUpdate->start();
+}
+
+void RadioCore::tuneStartupChannel()
 {
     // The log is for other programs: a program folder it cannot be written in still plays.
     runGuarded([this] { resetLog(false); });
@@ -154,13 +189,13 @@ void RadioCore::StartupChannelClick()
     const QStringList names = m_catalogue.names();
     for (int row = 0; row < names.size(); ++row) {
         if (names[row] == channel)
-            RadiostationsClick(row);
+            tuneRow(row);
     }
 }
 
 // --- tuning and the transport ---
 
-void RadioCore::RadiostationsClick(int row)
+void RadioCore::tuneRow(int row)
 {
     selectRow(row);
     tuneSelected();
@@ -197,28 +232,28 @@ void RadioCore::tuneStation(const QString& name, const QString& lowUrl, const QS
 void RadioCore::tune(const QString& name, const QString& lowUrl, const QString& highUrl,
                      const QString& icon)
 {
-    if (name != std::exchange(m_state.StationName, name))
+    if (name != std::exchange(m_state.stationName, name))
         emit stationChanged(name);
     if (icon != std::exchange(m_stationIcon, icon))
         emit stationIconChanged(icon);
     setAnnounced(name);
-    m_state.StationLowURL = lowUrl;
-    m_state.StationHighURL = highUrl;
-    m_player.setUrl(addressFor(m_state.StationLowURL, m_state.StationHighURL));
+    m_state.stationLowUrl = lowUrl;
+    m_state.stationHighUrl = highUrl;
+    m_player.setUrl(addressFor(m_state.stationLowUrl, m_state.stationHighUrl));
     m_player.play();
-    MSNClick();
-    tellMessenger(isOn(m_state.MsnSetting));
+    reloadMessengerSetting();
+    tellMessenger(isOn(m_state.messengerSetting));
 }
 
 QString RadioCore::addressFor(const QString& lowUrl, const QString& highUrl) const
 {
-    return selectsLowQuality(m_state.QualitySetting) ? lowUrl : highUrl;
+    return selectsLowQuality(m_state.qualitySetting) ? lowUrl : highUrl;
 }
 
-void RadioCore::Button9Click()
+void RadioCore::stop()
 {
     setClockRunning(false);
-    m_state.TimeOnline = 0;
+    m_state.timeOnlineMs = 0;
     // The radio stops even where the log cannot be blanked.
     runGuarded([this] { resetLog(true); });
     tellMessenger(false);
@@ -227,23 +262,23 @@ void RadioCore::Button9Click()
     emit stopped();
 }
 
-void RadioCore::StopRadioClick()
+void RadioCore::stopFromTray()
 {
     m_player.stop();
     // Told before the log, which may fail to be written: the radio has stopped all the same.
     emit stopped();
     setClockRunning(false);
-    m_state.TimeOnline = 0;
+    m_state.timeOnlineMs = 0;
     resetLog(false);
 }
 
-void RadioCore::StartRadioClick()
+void RadioCore::resume()
 {
     m_player.play();
     restartClock();
 }
 
-void RadioCore::FormCloseQuery()
+void RadioCore::blankLogForClose()
 {
     resetLog(false);
     // A program that goes on running after the close query fills the log again.
@@ -253,7 +288,7 @@ void RadioCore::FormCloseQuery()
 
 void RadioCore::closeDown()
 {
-    SaveStatus->stop();
+    m_playClock->stop();
 }
 
 void RadioCore::setAnnounced(std::optional<QString> name)
@@ -267,7 +302,7 @@ void RadioCore::setAnnounced(std::optional<QString> name)
 // The station last tuned, or a withdrawal.
 void RadioCore::tellMessenger(bool announce)
 {
-    emit messengerAnnouncement(announce ? std::optional(m_state.StationName) : std::nullopt);
+    emit messengerAnnouncement(announce ? std::optional(m_state.stationName) : std::nullopt);
 }
 
 // --- volume ---
@@ -312,7 +347,7 @@ void RadioCore::applyChosenVolume(int volume)
 
 void RadioCore::restartClock()
 {
-    m_state.TimeOnline = 0;
+    m_state.timeOnlineMs = 0;
     m_clockStart = m_clock();
     setClockRunning(true);
     scheduleClock(PlayClockStepMs);
@@ -321,19 +356,19 @@ void RadioCore::restartClock()
 void RadioCore::setClockRunning(bool running)
 {
     if (!running)
-        SaveStatus->stop();
+        m_playClock->stop();
     m_clockRunning = running;
 }
 
 void RadioCore::scheduleClock(qint64 delayMs)
 {
-    SaveStatus->start(static_cast<int>(delayMs));
+    m_playClock->start(static_cast<int>(delayMs));
 }
 
 // The log changes with the time text, once a second, and with the station or the address; the
 // clock sleeps in between. A write whose failure is reported is tried again after one step; while
 // the failure lasts, once a second.
-void RadioCore::SaveStatusTimer()
+void RadioCore::tickPlayClock()
 {
     updateTimeOnline();
     scheduleClock(PlayClockStepMs);
@@ -344,15 +379,15 @@ void RadioCore::SaveStatusTimer()
 
 void RadioCore::updateTimeOnline()
 {
-    m_state.TimeOnline = timeOnlineAfter(m_clock() - m_clockStart);
-    const QString text = formatTimeOnline(m_state.TimeOnline);
+    m_state.timeOnlineMs = timeOnlineAfter(m_clock() - m_clockStart);
+    const QString text = formatTimeOnline(m_state.timeOnlineMs);
     if (text != std::exchange(m_timeText, text))
         emit timeTextChanged(text);
 }
 
 void RadioCore::writeLogIfChanged()
 {
-    const QStringList content{m_state.StationName, m_player.url(), m_timeText};
+    const QStringList content{m_state.stationName, m_player.url(), m_timeText};
     if (m_written == content)
         return;
     if (writeLog([&](const NowPlayingLog& log) { log.write(content[0], content[1], content[2]); }))
@@ -387,7 +422,7 @@ bool RadioCore::writeLog(const std::function<void(const NowPlayingLog&)>& write)
 
 QString RadioCore::logPath() const
 {
-    return m_state.AppPath + NowPlayingKeys::FileName;
+    return programFolder() + NowPlayingKeys::FileName;
 }
 
 } // namespace wavelark

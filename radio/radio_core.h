@@ -3,8 +3,8 @@
 #include "platform/settings_store.h"
 #include "radio/media_player.h"
 #include "settings/settings_values.h"
-#include "stations/find_file.h"
 #include "stations/station_catalogue.h"
+#include "stations/station_library.h"
 
 #include <QObject>
 #include <QString>
@@ -23,15 +23,12 @@ MonotonicClock steadyClock();
 // The playback state of the program, under the names the rest of the program knows it by.
 struct RadioState
 {
-    // Where the station files, the now-playing log and the version file live (see
-    // dataFolderFor), with a trailing slash.
-    QString AppPath;
-    QString StationName;
-    QString StationLowURL;
-    QString StationHighURL;
-    QString MsnSetting;
-    QString QualitySetting;
-    qint32 TimeOnline = 0; // play clock in milliseconds, in steps of 10
+    QString stationName;
+    QString stationLowUrl;
+    QString stationHighUrl;
+    QString messengerSetting;
+    QString qualitySetting;
+    qint32 timeOnlineMs = 0; // play clock in milliseconds, in steps of 10
 };
 
 // The radio without its window: the station list, tuning, the transport, the volume and the
@@ -54,6 +51,11 @@ public:
     ~RadioCore() override;
 
     const RadioState& state() const { return m_state; }
+    // The station files, which the dialogs that list or change them share.
+    const StationLibrary& stationLibrary() const { return m_library; }
+    // Where the station files, the now-playing log and the version file live (see
+    // dataFolderFor), with a trailing slash.
+    const QString& programFolder() const { return m_library.folder(); }
     const QStringList& stationNames() const { return m_catalogue.names(); }
     // Per row, the icon address of the station a click on that row plays; empty for none.
     const QStringList& stationIcons() const { return m_catalogue.icons(); }
@@ -70,29 +72,40 @@ public:
     QString streamTitle() const;
 
     // Start-up and the list update.
+    // The program's start-up: stores the executable's path, loads both setting copies and the
+    // stored volume, reads whether to start minimized, scans the stations and tunes the
+    // start-up channel. Each step runs even when one before it failed: a stored value that is
+    // not text shows its error box, and the list and the start-up channel still come up.
+    // Returns whether the window is to start minimized.
+    bool startUp();
     // Stores the executable's path under "Wavelark Path".
-    void SavePathClick();
+    void storeProgramPath();
     // Reloads the copy of the messenger setting; a key that cannot be opened keeps the old one.
-    void MSNClick();
-    // Reloads the copy of the quality setting, as MSNClick does the messenger's.
-    void QualityClick();
+    void reloadMessengerSetting();
+    // Reloads the copy of the quality setting, as reloadMessengerSetting does the messenger's.
+    void reloadQualitySetting();
+    // Both of the above.
+    void reloadSettingCopies();
     // Moves the bar to the stored volume (a value that is no number counts as none).
     void loadStartupVolume();
     // Whether the stored setting asks to start minimized.
     bool startsMinimized();
     // Scans the program folder for station files and lists their names, sorted; no row is
-    // selected afterwards. Unlike ListUpdateTimer it leaves the settings and the messenger alone.
-    void Button4Click();
+    // selected afterwards. Unlike updateList it leaves the settings and the messenger alone.
+    void rescanStations();
     // Blanks the log and tunes the stored start-up channel if the list holds it.
-    void StartupChannelClick();
+    void tuneStartupChannel();
     // The list update after an edit: reloads both setting copies, tells the messenger (a
-    // withdrawal unless the player is at a stream), then rescans as Button4Click.
-    void ListUpdateTimer();
+    // withdrawal unless the player is at a stream), then rescans as rescanStations.
+    void updateList();
+    // An edit's list update, run once the event that asked for it has ended; asks made
+    // meanwhile run it once.
+    void requestListUpdate();
 
     // Tuning and the transport.
     // A click in the list: selects the row and tunes its station (the address for the chosen
     // quality), starts the clock, and announces the station.
-    void RadiostationsClick(int row);
+    void tuneRow(int row);
     // Tunes a station that has no file (one found in the station directory) as a click on a row
     // does, everything that follows a tune included; no row is selected then.
     void tuneStation(const QString& name, const QString& lowUrl, const QString& highUrl,
@@ -100,17 +113,17 @@ public:
     // Which of a station's two addresses a tune plays, by the quality setting.
     QString addressFor(const QString& lowUrl, const QString& highUrl) const;
     // The window's Stop button: stops the clock, blanks the log with the name first, withdraws
-    // the announcement and stops the player. Unlike StopRadioClick it ends what the program
+    // the announcement and stops the player. Unlike stopFromTray it ends what the program
     // presents as playing.
-    void Button9Click();
+    void stop();
     // The tray's Stop Radio: stops the player and the clock and blanks the log, but the station
     // stays announced and the messenger is not told.
-    void StopRadioClick();
+    void stopFromTray();
     // The tray's Start Radio: plays the address last set again and restarts the clock; unlike a
     // tune it reads no station file and tells nobody.
-    void StartRadioClick();
+    void resume();
     // The main window's close query: blanks the log; it never refuses the close.
-    void FormCloseQuery();
+    void blankLogForClose();
     // The program ends: the clock stops and leaves the log as it is.
     void closeDown();
 
@@ -128,7 +141,7 @@ public:
     std::optional<int> heldSoundLevel() const { return m_heldSoundLevel; }
 
     // One run of the play clock: the log is written when its content changed.
-    void SaveStatusTimer();
+    void tickPlayClock();
 
 signals:
     void stationsChanged(const QStringList& names);
@@ -175,7 +188,7 @@ private:
     MediaPlayer& m_player;
     MonotonicClock m_clock;
     RadioState m_state;
-    TFindFile m_finder;
+    StationLibrary m_library;
     StationCatalogue m_catalogue;
     int m_selectedRow = -1;
     QString m_stationIcon;
@@ -190,7 +203,8 @@ private:
     std::optional<QStringList> m_written;
     // A failed write of the log was reported, and no write has gone through since.
     bool m_logFailureReported = false;
-    QTimer* SaveStatus;
+    QTimer* m_playClock;
+    QTimer* m_listUpdate;
 };
 
 } // namespace wavelark

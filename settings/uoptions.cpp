@@ -11,7 +11,7 @@
 #include "stations/find_file.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_file.h"
-#include "stations/station_folder.h"
+#include "stations/station_library.h"
 #include "ui_uoptions.h"
 
 #include <QCompleter>
@@ -124,21 +124,18 @@ QString languageFolderOf(const QString& executablePath)
 
 } // namespace
 
-TOptions::TOptions(const QString& appPath, const QString& executablePath, SettingsLocation settings,
-                   AutostartLocation autostart, QWidget* parent)
-    : QDialog(parent), AppPath(appPath), ui(std::make_unique<Ui::TOptions>()),
-      m_executablePath(executablePath), m_settings(std::move(settings)),
-      m_autostart(std::move(autostart))
+TOptions::TOptions(const StationLibrary& stations, const QString& executablePath,
+                   SettingsLocation settings, AutostartLocation autostart, QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TOptions>()), m_executablePath(executablePath),
+      m_settings(std::move(settings)), m_autostart(std::move(autostart)), m_stations(stations)
 {
     ui->setupUi(this);
     useCloseBoxOnly(*this);
     move(249, 94);
     useBannerTitleFont(*ui->Label2);
     fitLabels();
-    FindFile1 = new TFindFile(this);
-    FindFile2 = new TFindFile(this);
-    FindFile2->setFileMask(QStringLiteral("*.lang"));
-    FindFile2->setFileAttr({TFileAttrKind::ffaAnyFile});
+    m_languageFinder = new TFindFile(this);
+    m_languageFinder->setFileMask(QStringLiteral("*.lang"));
     connectButtons();
     for (QComboBox* combo : {ui->Language, ui->StartupChannel, ui->Stream})
         matchTypedTextExactly(*combo);
@@ -185,36 +182,36 @@ void TOptions::keyPressEvent(QKeyEvent* event)
 
 void TOptions::FormCreate()
 {
-    findStationsIn(*FindFile1, AppPath);
-    FindFile2->setPath(languageFolderOf(m_executablePath));
+    m_languageFinder->setPath(languageFolderOf(m_executablePath));
     Button4Click();
 }
 
-void TOptions::Button4Click()
+void TOptions::listChoices()
 {
-    Find_Stations = sortedFinds(*FindFile1, AppPath);
+    // The rows follow the files sorted by their paths, not the names sorted.
+    const StationCatalogue stations = m_stations.scan();
     QStringList names;
-    for (const QByteArray& station : std::as_const(Find_Stations))
+    for (const QByteArray& station : stations.files())
         names << readStationKey(station, StationKeys::Name);
     fillRows(*ui->StartupChannel, DashRow, names);
 
-    LanguageList = sortedFinds(*FindFile2, languageFolderOf(m_executablePath));
     QStringList languages;
-    for (const QByteArray& language : std::as_const(LanguageList))
+    for (const QByteArray& language :
+         sortedFinds(*m_languageFinder, languageFolderOf(m_executablePath)))
         languages << decodeLocalText(language.mid(language.lastIndexOf('/') + 1));
     fillRows(*ui->Language, ProgramLanguage::English, languages);
 }
 
 void TOptions::showOptions()
 {
-    Button9Click();
-    Get_SettingsClick();
+    reset();
+    showStoredSettings();
     // Every opening starts on the first control of the focus order.
     ui->Button9->setFocus();
     exec();
 }
 
-void TOptions::Button9Click()
+void TOptions::reset()
 {
     ui->Minimized->setChecked(false);
     ui->Startup->setChecked(false);
@@ -224,7 +221,7 @@ void TOptions::Button9Click()
     ui->Stream->setCurrentIndex(0);
 }
 
-void TOptions::Get_SettingsClick()
+void TOptions::showStoredSettings()
 {
     const OptionsValues stored = readOptionsValues(m_settings);
     selectEqualRows(*ui->Language, stored.language);
@@ -237,7 +234,7 @@ void TOptions::Get_SettingsClick()
     ui->Startup->setChecked(startsWithSession(m_autostart));
 }
 
-void TOptions::Button1Click()
+void TOptions::apply()
 {
     const QString language = selectedText(*ui->Language);
     try {
@@ -263,19 +260,14 @@ void TOptions::storeSettings()
                      ui->MSN->isChecked(), ui->Minimized->isChecked()});
     // The autostart entry lives apart from the store, so the box is honoured even when the
     // store could not be opened; the user is told that the rest was not kept.
-    Button3Click();
+    storeAutostart();
     if (!stored)
         throw Error(tr("Unable to store the settings in %1").arg(m_settings.fileName));
 }
 
-void TOptions::Button3Click()
+void TOptions::storeAutostart()
 {
     setStartsWithSession(m_autostart, ui->Startup->isChecked(), m_executablePath);
-}
-
-void TOptions::Button2Click()
-{
-    reject();
 }
 
 } // namespace wavelark

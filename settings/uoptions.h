@@ -13,6 +13,7 @@ class TOptions;
 
 namespace wavelark {
 
+class StationLibrary;
 class TFindFile;
 
 // The Options dialog: shows the stored settings and stores them all at once on Apply. Its
@@ -22,10 +23,10 @@ class TOptions : public QDialog
     Q_OBJECT
 
 public:
-    // appPath is the folder of the station files with a trailing "/"; the language files are
-    // those beside executablePath, which the autostart entry starts.
-    TOptions(const QString& appPath, const QString& executablePath, SettingsLocation settings,
-             AutostartLocation autostart, QWidget* parent = nullptr);
+    // The start-up channel rows are the library's stations; the language files are those
+    // beside executablePath, which the autostart entry starts.
+    TOptions(const StationLibrary& stations, const QString& executablePath,
+             SettingsLocation settings, AutostartLocation autostart, QWidget* parent = nullptr);
     ~TOptions() override;
 
     // Reset, the stored settings, then shown modally with the focus on Reset. A stored value
@@ -33,15 +34,16 @@ public:
     // reports it.
     void showOptions();
 
-    // Handlers and internal commands, named after the controls that run them.
-    void Button4Click();
-    void Button9Click();
-    void Get_SettingsClick();
-    void Button1Click();
-    void Button3Click();
-    void Button2Click();
-
-    const QString AppPath;
+    // Fills the start-up channel and language rows from the folders.
+    void listChoices();
+    // Unticks every box and selects the first row of every list.
+    void reset();
+    // Shows the stored settings in the controls.
+    void showStoredSettings();
+    // Stores every setting, asks for the list update and closes, also when storing failed.
+    void apply();
+    // Writes or removes the autostart entry as the start-up box says.
+    void storeAutostart();
 
 signals:
     // Apply asks the main window for its list update, also when storing failed; Cancel and
@@ -57,6 +59,12 @@ protected:
 
 private:
     void FormCreate();
+    void Button4Click() { listChoices(); }
+    void Button9Click() { reset(); }
+    void Get_SettingsClick() { showStoredSettings(); }
+    void Button1Click() { apply(); }
+    void Button3Click() { storeAutostart(); }
+    void Button2Click() { reject(); }
     void connectButtons();
     void storeSettings();
     void fitLabels();
@@ -65,10 +73,8 @@ private:
     QString m_executablePath;
     SettingsLocation m_settings;
     AutostartLocation m_autostart;
-    TFindFile* FindFile1 = nullptr;
-    TFindFile* FindFile2 = nullptr;
-    QByteArrayList Find_Stations;
-    QByteArrayList LanguageList;
+    const StationLibrary& m_stations;
+    TFindFile* m_languageFinder = nullptr;
 };
 
 } // namespace wavelark

@@ -101,7 +101,7 @@ void SleepTimer::timeUp()
     qCDebug(logSleep) << "sleep timer ended: the radio stops";
     const SleepStage before = m_stage;
     leave();
-    runGuarded([this] { m_radio.Button9Click(); });
+    runGuarded([this] { m_radio.stop(); });
     giveSoundBack(before);
 }
 

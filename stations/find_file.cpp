@@ -7,16 +7,10 @@
 #include <QFileInfo>
 #include <dirent.h>
 #include <memory>
-#include <sys/stat.h>
 
 namespace wavelark {
 
 namespace {
-
-constexpr unsigned HiddenBit = 0x02;
-constexpr unsigned DirectoryBit = 0x10;
-// Hidden, system, volume label and directory entries are left out unless the mask has the bit.
-constexpr unsigned ExcludingBits = 0x02 | 0x04 | 0x08 | 0x10;
 
 struct DirCloser
 {
@@ -24,76 +18,22 @@ struct DirCloser
 };
 using DirHandle = std::unique_ptr<DIR, DirCloser>;
 
-struct Entry
+// The names of a folder's entries in the order the file system returns them, "." and ".."
+// included; none for a folder that is missing or cannot be read.
+QByteArrayList listFolder(const QByteArray& folder)
 {
-    QByteArray name;
-    bool isDirectory;
-};
-
-bool isFolder(const QByteArray& path)
-{
-    struct stat info
-    {
-    };
-    return ::stat(path.constData(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-// The entries of a folder in the order the file system returns them, "." and ".." included.
-std::vector<Entry> listFolder(const QByteArray& folder)
-{
-    std::vector<Entry> entries;
+    QByteArrayList names;
     DirHandle dir(opendir(folder.constData()));
     if (!dir)
-        return entries;
-    while (const dirent* entry = readdir(dir.get())) {
-        const QByteArray name(entry->d_name);
-        bool isDirectory = entry->d_type == DT_DIR;
-        if (entry->d_type == DT_UNKNOWN || entry->d_type == DT_LNK)
-            isDirectory = isFolder(folder + name);
-        entries.push_back({name, isDirectory});
-    }
-    return entries;
-}
-
-unsigned attributesOf(const Entry& entry)
-{
-    unsigned bits = 0;
-    if (entry.name.startsWith('.'))
-        bits |= HiddenBit;
-    if (entry.isDirectory)
-        bits |= DirectoryBit;
-    return bits;
-}
-
-bool letThrough(const Entry& entry, unsigned mask)
-{
-    return (attributesOf(entry) & ExcludingBits & ~mask) == 0;
+        return names;
+    while (const dirent* entry = readdir(dir.get()))
+        names.append(QByteArray(entry->d_name));
+    return names;
 }
 
 bool isDotEntry(const QByteArray& name)
 {
     return name == "." || name == "..";
-}
-
-unsigned bitsOf(TFileAttrKind kind)
-{
-    switch (kind) {
-    case TFileAttrKind::ffaReadOnly:
-        return 0x01;
-    case TFileAttrKind::ffaHidden:
-        return 0x02;
-    case TFileAttrKind::ffaSysFile:
-        return 0x04;
-    case TFileAttrKind::ffaVolumeID:
-        return 0x08;
-    case TFileAttrKind::ffaDirectory:
-        return 0x10;
-    case TFileAttrKind::ffaArchive:
-        return 0x20;
-    case TFileAttrKind::ffaAnyFile:
-        return 0x3F;
-    }
-    return 0;
 }
 
 bool matchesCharacters(QStringView name, QStringView mask)
@@ -122,14 +62,6 @@ bool matchesCharacters(QStringView name, QStringView mask)
 
 } // namespace
 
-unsigned attributeMask(const TFileAttr& attributes)
-{
-    unsigned mask = 0;
-    for (TFileAttrKind kind : attributes)
-        mask |= bitsOf(kind);
-    return mask;
-}
-
 bool matchesWildcard(QStringView name, QStringView mask)
 {
     if (mask.endsWith(QLatin1String(".*")) && matchesCharacters(name, mask.chopped(2)))
@@ -152,34 +84,12 @@ void TFindFile::setPath(const QString& path)
 const QByteArrayList& TFindFile::findFiles()
 {
     m_files.clear();
-    std::set<std::pair<dev_t, ino_t>> visited;
-    searchFolder(QFile::encodeName(m_path), visited);
+    const QByteArray folder = QFile::encodeName(m_path);
+    for (const QByteArray& name : listFolder(folder)) {
+        if (!isDotEntry(name) && matchesWildcard(decodeLocalText(name), m_fileMask))
+            m_files.append(folder + name);
+    }
     return m_files;
-}
-
-void TFindFile::searchFolder(const QByteArray& folder, std::set<std::pair<dev_t, ino_t>>& visited)
-{
-    // Links to folders are followed, but a folder already searched is never entered again, so
-    // a link loop ends.
-    struct stat info
-    {
-    };
-    if (stat(folder.constData(), &info) != 0 || !visited.insert({info.st_dev, info.st_ino}).second)
-        return;
-
-    const std::vector<Entry> entries = listFolder(folder);
-    const unsigned mask = attributeMask(m_fileAttr);
-    for (const Entry& entry : entries) {
-        if (!isDotEntry(entry.name) && matchesWildcard(decodeLocalText(entry.name), m_fileMask) &&
-            letThrough(entry, mask))
-            m_files.append(folder + entry.name);
-    }
-    if (!m_inSubFolders)
-        return;
-    for (const Entry& entry : entries) {
-        if (entry.isDirectory && !isDotEntry(entry.name) && letThrough(entry, DirectoryBit))
-            searchFolder(folder + entry.name + '/', visited);
-    }
 }
 
 } // namespace wavelark

@@ -3,27 +3,11 @@
 #include <QByteArrayList>
 #include <QObject>
 #include <QString>
-#include <set>
 
 namespace wavelark {
 
-enum class TFileAttrKind {
-    ffaReadOnly,
-    ffaHidden,
-    ffaSysFile,
-    ffaVolumeID,
-    ffaDirectory,
-    ffaArchive,
-    ffaAnyFile
-};
-using TFileAttr = std::set<TFileAttrKind>;
-
-// The attribute bits of a directory search that the set lets through.
-unsigned attributeMask(const TFileAttr& attributes);
-
-// Lists the entries of one folder (and on request of its subfolders) whose names match a
-// wildcard mask. On Linux an entry is hidden when its name starts with "."; no entry is a
-// system file or a volume label.
+// Lists the entries of one folder whose names match a wildcard mask: files and folders, hidden
+// ones (a name that starts with ".") included, as the program's every search asks.
 class TFindFile : public QObject
 {
     Q_OBJECT
@@ -31,10 +15,6 @@ class TFindFile : public QObject
 public:
     explicit TFindFile(QObject* owner = nullptr);
 
-    const TFileAttr& fileAttr() const { return m_fileAttr; }
-    void setFileAttr(TFileAttr attributes) { m_fileAttr = std::move(attributes); }
-    bool inSubFolders() const { return m_inSubFolders; }
-    void setInSubFolders(bool on) { m_inSubFolders = on; }
     const QString& path() const { return m_path; }
     // Ignored when empty, unchanged or not an existing folder; stored with a trailing "/".
     void setPath(const QString& path);
@@ -47,10 +27,6 @@ public:
     const QByteArrayList& findFiles();
 
 private:
-    void searchFolder(const QByteArray& folder, std::set<std::pair<dev_t, ino_t>>& visited);
-
-    TFileAttr m_fileAttr{TFileAttrKind::ffaAnyFile};
-    bool m_inSubFolders = false;
     QString m_path;
     QString m_fileMask = QStringLiteral("*.*");
     QByteArrayList m_files;

@@ -38,13 +38,6 @@ QString withoutEnclosingQuotes(const QString& text)
 
 } // namespace
 
-void findStationsIn(TFindFile& finder, const QString& folder)
-{
-    finder.setPath(folder);
-    finder.setFileMask(QStringLiteral("*") + StationExtension);
-    finder.setFileAttr({TFileAttrKind::ffaAnyFile});
-}
-
 QString stationNameFor(QString text)
 {
     for (QChar& c : text) {

@@ -6,8 +6,6 @@
 
 namespace wavelark {
 
-class TFindFile;
-
 // The station files of a program folder and the changes the Channel Manager makes to them, for
 // any part of the program that lists, creates, renames or deletes stations. The folder is given
 // with a trailing "/". A station file's path is kept in the bytes the folder listing gave (see
@@ -24,9 +22,6 @@ struct Station
     // icon stays as other readers know it.
     std::optional<QString> icon = std::nullopt;
 };
-
-// Sets the finder to list the folder's station files: "*.station", any file, no subfolders.
-void findStationsIn(TFindFile& finder, const QString& folder);
 
 // A station name made of any text, so that it can name the station's file: slashes would reach
 // another folder and become dashes; line breaks and other hidden characters (a right-to-left

@@ -1,15 +1,14 @@
 #include "stations/unewedit.h"
 
-#include "platform/data_folder.h"
 #include "platform/error.h"
 #include "platform/handler_guard.h"
 #include "platform/ui/form_input.h"
 #include "platform/ui/window_style.h"
-#include "stations/find_file.h"
 #include "stations/import_dialog.h"
 #include "stations/playlist_import.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_folder.h"
+#include "stations/station_library.h"
 #include "stations/station_list.h"
 #include "ui_unewedit.h"
 
@@ -41,19 +40,18 @@ QString playlistFilter()
 
 } // namespace
 
-TNewEdit::TNewEdit(const QString& executablePath, QWidget* parent)
+TNewEdit::TNewEdit(const StationLibrary& stations, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TNewEdit>()),
-      m_catalogue(std::make_unique<StationCatalogue>())
+      m_catalogue(std::make_unique<StationCatalogue>()), m_stations(stations)
 {
     ui->setupUi(this);
     useCloseBoxOnly(*this);
     move(263, 133);
     useBannerTitleFont(*ui->Label2);
     keepOpenOnEscape(*this);
-    FindFile1 = new TFindFile(this);
     m_stationList = new StationList(*ui->Radiostations, 1, [this] { RadiostationsClick(); });
     connectButtons();
-    runGuarded([this, executablePath] { FormCreate(executablePath); });
+    runGuarded([this] { FormCreate(); });
 }
 
 TNewEdit::~TNewEdit() = default;
@@ -64,13 +62,11 @@ void TNewEdit::connectButtons()
     connectClick(*ui->Button1, *this, &TNewEdit::Button1Click);
     connectClick(*ui->Button2, *this, &TNewEdit::Button2Click);
     connectClick(*ui->Button3, *this, &TNewEdit::Button3Click);
-    connectClick(*ui->Import, *this, &TNewEdit::ImportClick);
+    connectClick(*ui->Import, *this, &TNewEdit::importChosenPlaylist);
 }
 
-void TNewEdit::FormCreate(const QString& executablePath)
+void TNewEdit::FormCreate()
 {
-    AppPath = dataFolderFor(executablePath);
-    findStationsIn(*FindFile1, AppPath);
     Button4Click();
 }
 
@@ -95,15 +91,15 @@ std::optional<QByteArray> TNewEdit::selectedStation() const
     return m_catalogue->stationAt(m_stationList->selectedRow());
 }
 
-void TNewEdit::Button4Click()
+void TNewEdit::rescan()
 {
     clearFields();
     m_fields = Fields::OfSelectedStation;
-    m_catalogue->scan(*FindFile1);
+    *m_catalogue = m_stations.scan();
     m_stationList->setNames(m_catalogue->names());
 }
 
-void TNewEdit::RadiostationsClick()
+void TNewEdit::showSelectedStation()
 {
     const std::optional<QByteArray> station = selectedStation();
     if (!station)
@@ -122,23 +118,23 @@ Station TNewEdit::fieldsStation() const
     return {ui->Channel->text(), ui->Low->text(), ui->High->text(), ui->Icon->text().trimmed()};
 }
 
-void TNewEdit::Button9Click()
+void TNewEdit::addNewStation()
 {
-    createStation(AppPath, newStation());
-    Button4Click();
+    createStation(m_stations.folder(), newStation());
+    rescan();
 }
 
-void TNewEdit::Button1Click()
+void TNewEdit::deleteSelectedStation()
 {
     const std::optional<QByteArray> station = selectedStation();
     if (!station)
         return;
     // What could not be deleted stays in the list: the scan shows the folder as it is.
     deleteStation(*station);
-    Button4Click();
+    rescan();
 }
 
-void TNewEdit::Button2Click()
+void TNewEdit::saveFields()
 {
     if (m_fields == Fields::OfNewStation) {
         saveNewStation();
@@ -147,11 +143,11 @@ void TNewEdit::Button2Click()
     const std::optional<QByteArray> station = selectedStation();
     if (!station)
         return;
-    saveStation(*station, AppPath, fieldsStation());
-    Button4Click();
+    saveStation(*station, m_stations.folder(), fieldsStation());
+    rescan();
 }
 
-void TNewEdit::Button3Click()
+void TNewEdit::acceptChanges()
 {
     emit listUpdateRequested();
     accept();
@@ -164,7 +160,7 @@ void TNewEdit::changeEvent(QEvent* event)
         ui->retranslateUi(this);
 }
 
-void TNewEdit::ImportClick()
+void TNewEdit::importChosenPlaylist()
 {
     const QString playlistFile =
         QFileDialog::getOpenFileName(this, tr("Import Stations"), QString(), playlistFilter());
@@ -176,10 +172,10 @@ void TNewEdit::ImportClick()
 // writing cancelled: the stations written before it are there.
 void TNewEdit::importPlaylist(const QString& playlistFile)
 {
-    ImportDialog import(playlistFile, AppPath, isVisible() ? this : parentWidget());
+    ImportDialog import(playlistFile, m_stations.folder(), isVisible() ? this : parentWidget());
     import.exec();
     if (import.wroteStations()) {
-        Button4Click();
+        rescan();
         emit listUpdateRequested();
     }
     if (const std::optional<QString> failure = import.failure())
@@ -210,11 +206,11 @@ void TNewEdit::saveNewStation()
     if (!fileName)
         throw Error(
             tr("A station's name cannot hold a slash or a backslash: %1").arg(station.name));
-    const QFileInfo there(AppPath + *fileName);
+    const QFileInfo there(m_stations.folder() + *fileName);
     if (there.exists() || there.isSymLink())
         throw Error(tr("A station named %1 exists already").arg(station.name));
-    createStation(AppPath, station);
-    Button4Click();
+    createStation(m_stations.folder(), station);
+    rescan();
 }
 
 } // namespace wavelark

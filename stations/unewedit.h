@@ -16,18 +16,17 @@ class TNewEdit;
 namespace wavelark {
 
 class StationCatalogue;
+class StationLibrary;
 class StationList;
-class TFindFile;
 
-// The Channel Manager: creates, edits, renames and deletes the station files of the program
+// The Channel Manager: creates, edits, renames and deletes the station files of the library's
 // folder. It keeps its own catalogue; the main window's follows only after OK.
 class TNewEdit : public QDialog
 {
     Q_OBJECT
 
 public:
-    // The program folder is the executable's folder.
-    explicit TNewEdit(const QString& executablePath, QWidget* parent = nullptr);
+    explicit TNewEdit(const StationLibrary& stations, QWidget* parent = nullptr);
     ~TNewEdit() override;
 
     // Clears the selection and the fields and shows the dialog modally; it does not rescan.
@@ -40,16 +39,20 @@ public:
     // is written otherwise.
     void showNewStation(const QUrl& address);
 
-    // Handlers and internal commands, named after the controls that run them.
-    void Button4Click();
-    void RadiostationsClick();
-    void Button9Click();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void ImportClick();
-
-    QString AppPath;
+    // Rescans the folder into the list and clears the fields.
+    void rescan();
+    // Fills the fields with the keys of the selected row's station.
+    void showSelectedStation();
+    // Writes a new station "Click Here!" and lists it.
+    void addNewStation();
+    // Deletes the selected row's station file.
+    void deleteSelectedStation();
+    // Writes the fields into the selected station, or as a new station when the fields hold one.
+    void saveFields();
+    // OK: asks for the list update and closes.
+    void acceptChanges();
+    // Asks for a playlist file and imports it.
+    void importChosenPlaylist();
 
 signals:
     // OK asks the main window to rebuild its catalogue; closing otherwise does not.
@@ -59,7 +62,13 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void FormCreate(const QString& executablePath);
+    void FormCreate();
+    void Button4Click() { rescan(); }
+    void RadiostationsClick() { showSelectedStation(); }
+    void Button9Click() { addNewStation(); }
+    void Button1Click() { deleteSelectedStation(); }
+    void Button2Click() { saveFields(); }
+    void Button3Click() { acceptChanges(); }
     void connectButtons();
     void clearFields();
     Station fieldsStation() const;
@@ -72,7 +81,7 @@ private:
 
     std::unique_ptr<Ui::TNewEdit> ui;
     std::unique_ptr<StationCatalogue> m_catalogue;
-    TFindFile* FindFile1 = nullptr;
+    const StationLibrary& m_stations;
     StationList* m_stationList = nullptr;
 };
 

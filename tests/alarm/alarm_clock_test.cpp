@@ -25,7 +25,7 @@ public:
     {
         addStation("Jazz.station", "Jazz");
         addStation("Rock.station", "Rock");
-        radio.Button4Click();
+        radio.rescanStations();
         storeSetting("Alarm Time", "07:00");
         storeSetting("Alarm Days", "1234567");
         storeSetting("Alarm Station", "Jazz");
@@ -86,7 +86,7 @@ TEST_F(AlarmClockTest, StoredAlarmIsArmedAndSoundsItsStationRisingFromSilence)
     EXPECT_EQ(radio.volumePosition(), InitialVolumePosition) << "the bar stays";
     EXPECT_EQ(storedSetting("Volume"), "") << "and so does the stored volume";
 
-    radio.Button9Click();
+    radio.stop();
     EXPECT_EQ(alarm->stage(), AlarmStage::Armed);
     EXPECT_EQ(player.volume(), InitialVolumePosition * 10) << "the next tune plays as usual";
 }
@@ -103,7 +103,7 @@ TEST_F(AlarmClockTest, MoveOfTheVolumeEndsTheRiseAndAnotherTuneEndsTheAlarm)
     EXPECT_EQ(player.volume(), 70);
     EXPECT_EQ(alarm->stage(), AlarmStage::Ringing);
 
-    radio.RadiostationsClick(1);
+    radio.tuneRow(1);
     pass(1);
     EXPECT_EQ(alarm->stage(), AlarmStage::Armed);
     pass(30);
@@ -145,7 +145,7 @@ TEST_P(AlarmToneTest, ToneSoundsWhenTheStationDoesNotAndStopEndsIt)
     EXPECT_EQ(player.volume(), 80);
     EXPECT_EQ(alarm->stage(), AlarmStage::Tone) << "until Stop";
 
-    radio.StopRadioClick();
+    radio.stopFromTray();
     EXPECT_EQ(alarm->stage(), AlarmStage::Armed);
     EXPECT_EQ(player.volume(), InitialVolumePosition * 10);
 }
@@ -171,7 +171,7 @@ TEST_F(AlarmClockTest, FollowsResumesAndClockChanges)
     wallNow = at(17, 7, 9, 59); // a suspend from six to past seven
     alarm->update();
     EXPECT_EQ(alarm->stage(), AlarmStage::Waking);
-    radio.Button9Click();
+    radio.stop();
 
     wallNow = at(17, 6, 59, 59); // the clock set back: seven does not sound twice
     alarm->update();

@@ -23,6 +23,8 @@ TForm1& MainWindowTest::createWindow(const QString& folder)
     trays = host.get();
     tray = std::make_unique<TrayPresence>(*core, settings, std::move(host));
     window = std::make_unique<TForm1>(*core, *tray);
+    if (core->startUp())
+        window->startMinimized();
     return *window;
 }
 

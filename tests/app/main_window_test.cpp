@@ -43,13 +43,13 @@ TEST_F(MainWindowTest, StartUpStoresThePathLoadsSettingsAndListsTheStations)
     TForm1& form = createWindow();
 
     EXPECT_EQ(storedSetting("Wavelark Path"), programFolder.filePath("wavelark"));
-    EXPECT_EQ(form.radio().state().QualitySetting, "Low");
-    EXPECT_EQ(form.radio().state().MsnSetting, "true");
+    EXPECT_EQ(form.radio().state().qualitySetting, "Low");
+    EXPECT_EQ(form.radio().state().messengerSetting, "true");
     EXPECT_EQ(form.AppVersionNumber, 10);
     EXPECT_EQ(form.AppVersionText, "1.0");
     EXPECT_EQ(form.windowTitle(), "Quillmoor - Wavelark 2006 v.1.0");
     EXPECT_EQ(MessageBoxes::title(), "Quillmoor - Wavelark 2006 v.1.0");
-    EXPECT_EQ(form.radio().state().AppPath, programFolder.slashed());
+    EXPECT_EQ(form.radio().programFolder(), programFolder.slashed());
     EXPECT_EQ(rows(stationList()), (QStringList{"Alpha", "Beta"}));
     EXPECT_EQ(stationList().selectionModel()->selectedIndexes().size(), 0);
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst);
@@ -138,9 +138,9 @@ TEST_F(MainWindowTest, StartupChannelTunesEveryRowOfThatName)
     TForm1& form = createWindow();
     EXPECT_EQ(player.calls(),
               (QStringList{"setUrl http://high/Same", "play", "setUrl http://high/Same", "play"}));
-    EXPECT_EQ(form.radio().state().StationName, "Same");
+    EXPECT_EQ(form.radio().state().stationName, "Same");
     EXPECT_EQ(stationList().currentIndex().row(), 2);
-    EXPECT_TRUE(timer("SaveStatus").isActive());
+    EXPECT_TRUE(timer("playClock").isActive());
 }
 
 TEST_F(MainWindowTest, MissingStartupChannelTunesStationsWithoutAName)
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, ClickTunesTheMappedFileInTheStoredQuality)
 
     clickRow(0);
     EXPECT_EQ(player.calls(), (QStringList{"setUrl http://low/Jazz FM", "play"}));
-    EXPECT_EQ(form.radio().state().StationName, "Jazz FM");
+    EXPECT_EQ(form.radio().state().stationName, "Jazz FM");
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0 - Jazz FM");
 
     player.clearCalls();
@@ -192,26 +192,26 @@ TEST_F(MainWindowTest, ClockTicksWriteTheLogAndStopResetsIt)
     addStation("Jazz.station", "Jazz");
     storeSetting("Startup Channel", "Jazz");
     TForm1& form = createWindow();
-    radio().SaveStatusTimer();
+    radio().tickPlayClock();
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"),
               "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=Jazz\r\n"
               "RadiostationURL=http://high/Jazz\r\n");
     now += 60'000;
-    radio().SaveStatusTimer();
+    radio().tickPlayClock();
     EXPECT_TRUE(
         programFolder.read("CurrentPlaying.log").contains("RadiostationTimeOnline=01:00\r\n"));
 
     player.clearCalls();
-    radio().Button9Click();
-    EXPECT_FALSE(timer("SaveStatus").isActive());
-    EXPECT_EQ(form.radio().state().TimeOnline, 0);
+    radio().stop();
+    EXPECT_FALSE(timer("playClock").isActive());
+    EXPECT_EQ(form.radio().state().timeOnlineMs, 0);
     EXPECT_EQ(player.calls(), QStringList{"stop"});
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0");
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst)
         << "the file keeps its key order";
 
     QFile::remove(programFolder.filePath("CurrentPlaying.log"));
-    radio().Button9Click();
+    radio().stop();
     EXPECT_EQ(
         programFolder.read("CurrentPlaying.log"),
         "[Status]\r\nRadiostationName=\r\nRadiostationURL=\r\nRadiostationTimeOnline=00:00\r\n");
@@ -222,20 +222,20 @@ TEST_F(MainWindowTest, TrayTransportRestartsTheLastStation)
     addStation("Jazz.station", "Jazz");
     storeSetting("Startup Channel", "Jazz");
     TForm1& form = createWindow();
-    radio().Button9Click();
+    radio().stop();
     player.clearCalls();
 
-    radio().StartRadioClick();
+    radio().resume();
     EXPECT_EQ(player.calls(), QStringList{"play"});
-    EXPECT_TRUE(timer("SaveStatus").isActive());
+    EXPECT_TRUE(timer("playClock").isActive());
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0");
-    radio().SaveStatusTimer();
+    radio().tickPlayClock();
     EXPECT_TRUE(
         programFolder.read("CurrentPlaying.log").contains("RadiostationURL=http://high/Jazz\r\n"));
 
-    radio().StopRadioClick();
+    radio().stopFromTray();
     EXPECT_EQ(player.calls(), (QStringList{"play", "stop"}));
-    EXPECT_FALSE(timer("SaveStatus").isActive());
+    EXPECT_FALSE(timer("playClock").isActive());
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst);
 }
 
@@ -294,13 +294,13 @@ TEST_F(MainWindowTest, ListUpdateRescansAndReloadsWithoutTouchingPlayback)
     storeSetting("Stream Quality", "Low");
     player.clearCalls();
 
-    timer("ListUpdate").start();
+    timer("listUpdate").start();
     QTest::qWait(50);
-    EXPECT_FALSE(timer("ListUpdate").isActive()) << "one-shot";
+    EXPECT_FALSE(timer("listUpdate").isActive()) << "one-shot";
     EXPECT_EQ(rows(stationList()), (QStringList{"Blues", "Jazz"}));
-    EXPECT_EQ(form.radio().state().QualitySetting, "Low");
+    EXPECT_EQ(form.radio().state().qualitySetting, "Low");
     EXPECT_TRUE(player.calls().isEmpty());
-    EXPECT_TRUE(timer("SaveStatus").isActive());
+    EXPECT_TRUE(timer("playClock").isActive());
 }
 
 TEST_F(MainWindowTest, CloseResetsTheLogAndIsNeverRefused)
@@ -309,7 +309,7 @@ TEST_F(MainWindowTest, CloseResetsTheLogAndIsNeverRefused)
     storeSetting("Startup Channel", "Jazz");
     TForm1& form = createWindow();
     form.show();
-    radio().SaveStatusTimer();
+    radio().tickPlayClock();
     EXPECT_TRUE(form.close());
     QTest::qWait(50); // no tick may follow the close
     EXPECT_EQ(
@@ -343,7 +343,7 @@ TEST_F(MainWindowTest, UnwritableDataFolderReportsOncePerEpisodeAndTheWindowStay
     };
     const auto tick = [&] {
         now += 1'000;
-        runGuarded([&] { radio().SaveStatusTimer(); });
+        runGuarded([&] { radio().tickPlayClock(); });
         QTest::qWait(20);
     };
     const auto setWritable = [&](bool writable) { ASSERT_TRUE(installed.setReadOnly(!writable)); };
@@ -362,7 +362,7 @@ TEST_F(MainWindowTest, UnwritableDataFolderReportsOncePerEpisodeAndTheWindowStay
              tick();
              tick();
              tick();
-             EXPECT_TRUE(timer("SaveStatus").isActive());
+             EXPECT_TRUE(timer("playClock").isActive());
          },
          1, "play"},
         {"Stop", [&] { click("Button9"); }, 1, "stop"},
@@ -441,12 +441,12 @@ TEST_F(MainWindowTest, MainListFollowsTheChannelManagerAfterOkOnly)
     ASSERT_NE(channelManager, nullptr);
     QListView* mainList = program.mainWindow().findChild<QListView*>("Radiostations");
 
-    channelManager->Button9Click();
+    channelManager->addNewStation();
     channelManager->close();
     QTest::qWait(50);
     EXPECT_EQ(rows(*mainList), QStringList{"Jazz"}) << "the close box asks for no list update";
 
-    channelManager->Button3Click();
+    channelManager->acceptChanges();
     QTest::qWait(50);
     EXPECT_EQ(rows(*mainList), (QStringList{"Click Here!", "Jazz"}));
 }
@@ -471,7 +471,7 @@ TEST_F(MainWindowTest, FindStationsOpensFromTheWindowAndTheTrayAndItsAddsShowAtO
     EXPECT_TRUE(findStations->isVisible());
 
     addStation("Found.station", "Found");
-    emit findStations->listUpdateRequested();
+    program.radio().requestListUpdate();
     const QListView& list = *form.findChild<QListView*>("Radiostations");
     EXPECT_TRUE(QTest::qWaitFor([&list] { return rows(list) == QStringList{"Found"}; }, 5000));
 }
@@ -597,7 +597,7 @@ TEST_F(MainWindowTest, StoredValueThatIsNotTextShowsItsErrorAndStartUpGoesOn)
             EXPECT_EQ(boxes.errors,
                       QStringList{QStringLiteral("Invalid data type for '%1'").arg(name)})
                 << where;
-            EXPECT_EQ(form.radio().state().AppPath, programFolder.slashed()) << where;
+            EXPECT_EQ(form.radio().programFolder(), programFolder.slashed()) << where;
             EXPECT_EQ(rows(stationList()), QStringList{"Jazz"}) << where;
             EXPECT_EQ(form.windowTitle(), "Quillmoor - Wavelark 2006 v.1.0") << where;
             EXPECT_TRUE(QFile::exists(programFolder.filePath("CurrentPlaying.log"))) << where;

@@ -119,7 +119,7 @@ TEST_F(StationIconsTest, TrayHintHoldsThePlayingStationsIconWhereTheTrayShowsOne
         QObject::connect(&playing, &PlayingStationIcon::changed, tray.get(),
                          &TrayPresence::setStationIcon);
 
-        radio().RadiostationsClick(0);
+        radio().tuneRow(0);
         const QString file = StationIcons::cachedFile(QUrl(address));
         ASSERT_TRUE(QTest::qWaitFor([&] { return playing.file() == file; }, 10000));
         EXPECT_EQ(QImage(file).pixelColor(0, 0), StandInBlue);
@@ -130,7 +130,7 @@ TEST_F(StationIconsTest, TrayHintHoldsThePlayingStationsIconWhereTheTrayShowsOne
         else
             EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0 - Alpha");
 
-        radio().RadiostationsClick(1);
+        radio().tuneRow(1);
         EXPECT_EQ(playing.file(), "");
         EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0 - Beta");
     }

@@ -254,9 +254,9 @@ TEST_F(TrayTest, ExitFromTheTrayResetsTheLogWithoutShowingTheWindow)
     addStation("Jazz.station", "Jazz");
     storeSetting("Startup Channel", "Jazz");
     TForm1& form = showWindow();
-    radio().SaveStatusTimer();
+    radio().tickPlayClock();
     minimize(form);
-    form.tray().ExitClick();
+    form.tray().exitProgram();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(
         programFolder.read("CurrentPlaying.log"),

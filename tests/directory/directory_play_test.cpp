@@ -55,9 +55,9 @@ protected:
         else if (event == "drops")
             player.setState(PlayerState::WaitingToReconnect);
         else if (event == "stop")
-            radio.Button9Click();
+            radio.stop();
         else if (event == "start radio")
-            radio.StartRadioClick();
+            radio.resume();
         else if (event == "other tune")
             radio.tuneStation("Other", "http://other", "http://other");
         else if (event == "low quality")
@@ -73,7 +73,7 @@ protected:
         SettingsAccess access(settings);
         access.openKey();
         access.writeString(SettingsValues::StreamQuality, "Low");
-        radio.QualityClick();
+        radio.reloadQualitySetting();
     }
 
     QStringList tuned() const
@@ -192,7 +192,7 @@ TEST(DirectoryPlaySound, AMissingResolvedAddressGivesWayToTheListedOneWhichIsCou
         << player->status().toStdString();
     QTest::qWait(500);
     EXPECT_EQ(clicks(stations[2]), 0);
-    radio.Button9Click();
+    radio.stop();
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include <QTableWidget>
 #include <QTcpServer>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace wavelark;
@@ -190,7 +191,7 @@ TEST_F(FindStationsTest, PlayTunesTheRadioAndCountsAClickOnceItPlays)
     const qsizetype clicks = clicksOn(ToneRadio);
     selectRow(0);
     click("Play");
-    EXPECT_EQ(radio.state().StationName, "Tone Radio");
+    EXPECT_EQ(radio.state().stationName, "Tone Radio");
     EXPECT_EQ(radio.stationIcon(), standIn->address() + "/icons/16.png");
     EXPECT_EQ(player.calls(), (QStringList{"setUrl http://stream.test/tone.mp3", "play"}));
     EXPECT_EQ(radio.selectedRow(), -1);
@@ -204,7 +205,7 @@ TEST_F(FindStationsTest, PlayTunesTheRadioAndCountsAClickOnceItPlays)
     SettingsAccess access(settings);
     access.openKey();
     access.writeString(SettingsValues::StreamQuality, "Low");
-    radio.QualityClick();
+    radio.reloadQualitySetting();
     const QRect row0 = results().visualRect(results().model()->index(0, 0));
     // A double click's first press is a click of its own.
     QTest::mouseClick(results().viewport(), Qt::LeftButton, {}, row0.center());
@@ -226,7 +227,7 @@ TEST_F(FindStationsTest, PlayFallsBackToTheListedAddressAndCountsNothingThatFail
     player.setState(PlayerState::Failed);
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return player.url() == "http://stream.test/tone.mp3"; }, 5000));
-    EXPECT_EQ(radio.state().StationName, "Resolved Missing");
+    EXPECT_EQ(radio.state().stationName, "Resolved Missing");
     player.setState(PlayerState::Playing);
     EXPECT_TRUE(clicksReach(resolvedMissing, clicks + 1));
 
@@ -261,7 +262,6 @@ TEST_F(FindStationsTest, EnterOnAResultPlaysIt)
 // The station keeps its icon's address; one without an icon is written as before (below).
 TEST_F(FindStationsTest, AddWritesAStationFileThatTheListShows)
 {
-    QSignalSpy listUpdate(&dialog, &FindStationsDialog::listUpdateRequested);
     search("tone");
     const qsizetype clicks = clicksOn(ToneRadio);
     selectRow(0);
@@ -271,9 +271,8 @@ TEST_F(FindStationsTest, AddWritesAStationFileThatTheListShows)
         folder.read("Tone Radio.station"),
         stationBytes("Tone Radio", "http://stream.test/tone.ogg", "http://stream.test/tone.mp3") +
             "Icon=" + icon.toUtf8() + "\r\n");
-    EXPECT_EQ(listUpdate.size(), 1);
-    radio.Button4Click();
-    EXPECT_EQ(radio.stationNames(), QStringList{"Tone Radio"});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] { return radio.stationNames() == QStringList{"Tone Radio"}; }, 5000));
     EXPECT_EQ(radio.stationIcons(), QStringList{icon});
     EXPECT_EQ(questions, QStringList{});
     EXPECT_EQ(message(), "\"Tone Radio\" is now in the station list");
@@ -293,21 +292,21 @@ TEST_F(FindStationsTest, AnotherStationsFileIsReplacedOnlyWhenTheUserSaysSo)
 {
     const QByteArray mine = stationBytes("Tone Radio", "http://mine/low", "http://mine/high");
     folder.write("Tone Radio.station", mine);
-    QSignalSpy listUpdate(&dialog, &FindStationsDialog::listUpdateRequested);
+    const QTimer& listUpdate = *radio.findChild<QTimer*>("listUpdate");
     search("tone");
     selectRow(1);
     click("Add");
     EXPECT_EQ(questions,
               QStringList{"The station file \"Tone Radio.station\" exists already. Replace it?"});
     EXPECT_EQ(folder.read("Tone Radio.station"), mine);
-    EXPECT_EQ(listUpdate.size(), 0);
+    EXPECT_FALSE(listUpdate.isActive());
 
     answer = true;
     click("Add");
     EXPECT_EQ(
         folder.read("Tone Radio.station"),
         stationBytes("Tone Radio", "http://stream.test/tone.ogg", "http://stream.test/tone.ogg"));
-    EXPECT_EQ(listUpdate.size(), 1);
+    EXPECT_TRUE(listUpdate.isActive());
 }
 
 // A name of 200 characters once widened the dialog beyond the screen, for good.

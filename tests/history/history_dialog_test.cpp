@@ -28,7 +28,7 @@ protected:
     HistoryDialogTest()
     {
         addStation("Jazz.station", "Jazz");
-        radio.Button4Click();
+        radio.rescanStations();
         QObject::connect(&history, &TitleHistory::changed, &context, [this] { ++written; });
         // Oldest first.
         for (const auto& [station, title] : {std::pair{"Jazz", "Miles Davis - So What"},
@@ -131,7 +131,7 @@ TEST_F(HistoryDialogTest, PlayTunesARowWhoseStationHasAFileAndSaysSoOtherwise)
     QTest::mouseClick(table().viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(table().viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(player.calls(), (QStringList{"setUrl http://high/Jazz", "play"}));
-    EXPECT_EQ(radio.state().StationName, "Jazz");
+    EXPECT_EQ(radio.state().stationName, "Jazz");
 }
 
 TEST_F(HistoryDialogTest, ClearAsksFirstAndEmptiesOnlyOnYes)

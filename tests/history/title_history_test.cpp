@@ -82,18 +82,18 @@ TEST_F(TitleHistoryTest, TitlesOfALocalStationReachTheHistoryAndSurviveARestart)
     programFolder.write("Titles.station", stationBytes("Titles On Air", address, address));
     const std::unique_ptr<MediaPlayer> realPlayer = makeMediaPlayer();
     RadioCore radio(executablePath(), settings, *realPlayer);
-    radio.Button4Click();
+    radio.rescanStations();
     {
         TitleHistory history(radio, file());
         Told told(history);
-        radio.RadiostationsClick(0);
+        radio.tuneRow(0);
         EXPECT_TRUE(QTest::qWaitFor(
             [&] {
                 QTest::qWait(200);
                 return titles(searchNow(history, "")).contains("Second Title");
             },
             WaitMs));
-        radio.Button9Click();
+        radio.stop();
         EXPECT_EQ(told.problems, QStringList{});
     }
     TitleHistory restarted(radio, file());

@@ -142,7 +142,7 @@ protected:
         auto& findStations = dialog<FindStationsDialog>();
         findStations.showFindStations();
         // Laid out now, its message line has the width to show the message.
-        findStations.SearchClick();
+        findStations.search();
         const auto& message = *findStations.findChild<QLabel*>(QStringLiteral("Message"));
         EXPECT_TRUE(QTest::qWaitFor(
             [&message] { return message.text().contains(QStringLiteral("directory")); }, 10000))
@@ -185,7 +185,7 @@ TEST_F(TranslatedWindowsTest, EveryTextOfEveryWindowAndMenuIsMarkedForTranslatio
     // Chosen again, the language makes each window set its texts anew, as it does on a change.
     TOptions& options = dialog<TOptions>();
     options.findChild<QComboBox*>(QStringLiteral("Language"))->setCurrentText("Pseudo.lang");
-    options.Button1Click();
+    options.apply();
     QTest::qWait(100);
     texts += textsOfProgram();
 
@@ -233,7 +233,7 @@ TEST_F(TranslatedWindowsTest, ApplyingALanguageTranslatesEveryWindowAtOnceAndEng
     EXPECT_EQ(optionsButton(), "Options");
 
     language.setCurrentIndex(1);
-    options.Button1Click();
+    options.apply();
     ASSERT_TRUE(QTest::qWaitFor([&] { return optionsButton() == "Einstellungen"; }, 5000));
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Status"))->text(), "Bereit");
     EXPECT_EQ(form.findChild<QLabel*>(QStringLiteral("Channels"))->text(), "1 Sender");
@@ -250,12 +250,12 @@ TEST_F(TranslatedWindowsTest, ApplyingALanguageTranslatesEveryWindowAtOnceAndEng
     // The stored values stay those of every language.
     EXPECT_EQ(storedSetting(QStringLiteral("Language")), "Deutsch.lang");
     EXPECT_EQ(storedSetting(QStringLiteral("Stream Quality")), "High");
-    options.Get_SettingsClick();
+    options.showStoredSettings();
     EXPECT_EQ(options.findChild<QComboBox*>(QStringLiteral("Stream"))->currentText(), "Hoch");
     EXPECT_EQ(language.currentText(), "Deutsch.lang");
 
     language.setCurrentIndex(0);
-    options.Button1Click();
+    options.apply();
     ASSERT_TRUE(QTest::qWaitFor([&] { return optionsButton() == "Options"; }, 5000));
     EXPECT_EQ(form.tray().menu().findChild<QAction*>(QStringLiteral("Restore"))->text(),
               "&Open Window");

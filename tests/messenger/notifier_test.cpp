@@ -139,7 +139,7 @@ TEST_F(NotifierTest, SendsForEveryCaller)
     program.addStation("Rock.station", "Rock");
     FakePlayer player;
     RadioCore radio(program.executablePath(), program.settings, player);
-    radio.Button4Click();
+    radio.rescanStations();
     Receiver receiver("w1", log);
     MessengerNotifier notifier;
     notifier.follow(radio);
@@ -152,9 +152,9 @@ TEST_F(NotifierTest, SendsForEveryCaller)
         std::function<void()> action;
         QStringList sent;
     };
-    const auto tune = [&](int row) { return [&radio, row] { radio.RadiostationsClick(row); }; };
-    const auto listUpdate = [&] { radio.ListUpdateTimer(); };
-    const auto stop = [&] { radio.Button9Click(); };
+    const auto tune = [&](int row) { return [&radio, row] { radio.tuneRow(row); }; };
+    const auto listUpdate = [&] { radio.updateList(); };
+    const auto stop = [&] { radio.stop(); };
     const Step steps[] = {
         {"tune, setting on", "True", tune(0), {announced("Jazz")}},
         {"the same station again", {}, tune(0), {announced("Jazz")}},
@@ -162,9 +162,9 @@ TEST_F(NotifierTest, SendsForEveryCaller)
         {"Stop", {}, stop, {Cleared}},
         {"Stop again", {}, stop, {Cleared}},
         {"list update after Stop", {}, listUpdate, {Cleared}},
-        {"tray Start Radio", {}, [&] { radio.StartRadioClick(); }, {}},
+        {"tray Start Radio", {}, [&] { radio.resume(); }, {}},
         {"list update after Start Radio", {}, listUpdate, {announced("Jazz")}},
-        {"tray Stop Radio", {}, [&] { radio.StopRadioClick(); }, {}},
+        {"tray Stop Radio", {}, [&] { radio.stopFromTray(); }, {}},
         {"list update after Stop Radio", {}, listUpdate, {Cleared}},
         {"tune another", {}, tune(1), {announced("Rock")}},
         {"the player gives up", {}, [&] { player.setState(PlayerState::Failed); }, {}},

@@ -54,7 +54,7 @@ protected:
             GTEST_SKIP() << "no session bus (run under dbus-run-session)";
         for (const char* name : {"Jazz", "Rock", "Talk"})
             addStation(QString(name) + ".station", name);
-        radio.Button4Click();
+        radio.rescanStations();
         // Tests run side by side on one bus, and playerctl takes a player's plain name for all
         // its instances: with the plain name held, each service here has a name of its own.
         holder.registerService(ServicePrefix + "wavelark");
@@ -179,7 +179,7 @@ TEST_F(MprisServiceTest, TransportAndTuningDriveTheRadioAndAreHeardOnce)
 
 TEST_F(MprisServiceTest, StreamTitleAndStationListAreFollowed)
 {
-    radio.RadiostationsClick(1);
+    radio.tuneRow(1);
     player.setStreamTitle("Miles Davis - So What");
     player.setStreamTitle("Miles Davis - So What");
     settle();
@@ -197,8 +197,8 @@ TEST_F(MprisServiceTest, StreamTitleAndStationListAreFollowed)
               QVariant(true));
     for (const char* name : {"Jazz", "Rock", "Talk"})
         QFile::remove(programFolder.filePath(QString(name) + ".station"));
-    radio.Button4Click();
-    radio.Button4Click();
+    radio.rescanStations();
+    radio.rescanStations();
     settle();
     EXPECT_EQ(heardSinceLast(), QStringList{"Player: CanGoNext CanGoPrevious"});
     player.clearCalls();

@@ -101,8 +101,8 @@ protected:
             !QDBusConnection::sessionBus().isConnected())
             GTEST_SKIP() << "no session bus (run under dbus-run-session)";
         addStation("Jazz.station", "Jazz & Blues");
-        radio.Button4Click();
-        radio.RadiostationsClick(0);
+        radio.rescanStations();
+        radio.tuneRow(0);
         storeSetting(SettingsValues::NotifyNewTitles, "True");
         notifier =
             std::make_unique<TitleNotifier>(radio, settings, [this] { return windowActive; });

@@ -40,8 +40,8 @@ public:
         connect(&radio, &RadioCore::timeTextChanged, this, record("time"));
     }
 
-    void next() { m_radio.RadiostationsClick((m_radio.selectedRow() + 1) % 2); }
-    void stop() { m_radio.Button9Click(); }
+    void next() { m_radio.tuneRow((m_radio.selectedRow() + 1) % 2); }
+    void stop() { m_radio.stop(); }
     void louder() { m_radio.setVolumePosition(m_radio.volumePosition() + 1); }
 
     QStringList heard;
@@ -67,7 +67,7 @@ protected:
     {
         addStation("Jazz.station", "Jazz");
         addStation("Rock.station", "Rock");
-        radio.Button4Click();
+        radio.rescanStations();
     }
 
     QByteArray log() const { return programFolder.read("CurrentPlaying.log"); }
@@ -91,7 +91,7 @@ TEST_F(RadioCoreTest, ListenerFollowsEveryChangeOnceAndDrivesTheRadio)
     EXPECT_EQ(listener.heard, (QStringList{"row 0", "station Jazz", "announced Jazz",
                                            "url http://high/Jazz", "player connecting"}));
     listener.heard.clear();
-    radio.RadiostationsClick(0);
+    radio.tuneRow(0);
     EXPECT_EQ(listener.heard, QStringList{}) << "the same station again changes nothing";
     EXPECT_EQ(player.calls().mid(2), (QStringList{"setUrl http://high/Jazz", "play"}))
         << "but does tune afresh";
@@ -99,8 +99,8 @@ TEST_F(RadioCoreTest, ListenerFollowsEveryChangeOnceAndDrivesTheRadio)
     player.setStatus("Playing");
     player.setStatus("Playing");
     now += 1'500;
-    radio.SaveStatusTimer();
-    radio.SaveStatusTimer();
+    radio.tickPlayClock();
+    radio.tickPlayClock();
     listener.next();
     EXPECT_EQ(listener.heard, (QStringList{"status Playing", "time 00:01", "row 1", "station Rock",
                                            "announced Rock", "url http://high/Rock"}));
@@ -148,7 +148,7 @@ TEST_F(RadioCoreTest, HeldSoundLevelLeavesTheBarAndTheStoredVolumeUntilTheUserMo
 
 TEST_F(RadioCoreTest, LogReadsWhatTheClockShowsAtEveryMoment)
 {
-    radio.RadiostationsClick(0);
+    radio.tuneRow(0);
     const qint64 tuned = now;
     struct Case
     {
@@ -163,7 +163,7 @@ TEST_F(RadioCoreTest, LogReadsWhatTheClockShowsAtEveryMoment)
     };
     for (const Case& c : cases) {
         now = tuned + c.elapsed;
-        radio.SaveStatusTimer();
+        radio.tickPlayClock();
         EXPECT_EQ(log(), "[Status]\r\nRadiostationName=Jazz\r\nRadiostationURL=http://high/Jazz\r\n"
                          "RadiostationTimeOnline=" +
                              QByteArray(c.text) + "\r\n")
@@ -173,26 +173,26 @@ TEST_F(RadioCoreTest, LogReadsWhatTheClockShowsAtEveryMoment)
 
 TEST_F(RadioCoreTest, LogIsWrittenOnlyWhenItsContentChanges)
 {
-    radio.RadiostationsClick(0);
-    radio.SaveStatusTimer();
+    radio.tuneRow(0);
+    radio.tickPlayClock();
     const ino_t written = logInode();
     now += 990;
-    radio.SaveStatusTimer();
+    radio.tickPlayClock();
     EXPECT_EQ(logInode(), written) << "the same second: the file is left alone";
     now += 10;
-    radio.SaveStatusTimer();
+    radio.tickPlayClock();
     EXPECT_NE(logInode(), written);
 
-    radio.FormCloseQuery();
+    radio.blankLogForClose();
     EXPECT_TRUE(log().contains("RadiostationName=\r\n"));
-    radio.SaveStatusTimer();
+    radio.tickPlayClock();
     EXPECT_TRUE(log().contains("RadiostationName=Jazz\r\n"))
         << "a program that goes on after the close query fills the log again";
 }
 
 TEST_F(RadioCoreTest, AStationWithoutAFileIsTunedLikeAClickOnARow)
 {
-    radio.RadiostationsClick(1);
+    radio.tuneRow(1);
     Listener listener(radio);
     std::optional<QString> told;
     QObject::connect(&radio, &RadioCore::messengerAnnouncement,
@@ -205,12 +205,12 @@ TEST_F(RadioCoreTest, AStationWithoutAFileIsTunedLikeAClickOnARow)
                                            "announced Found <b>FM</b>", "url http://high/found"}));
     EXPECT_EQ(player.calls(), (QStringList{"setUrl http://high/found", "play"}));
     EXPECT_EQ(told, "Found <b>FM</b>");
-    radio.SaveStatusTimer();
+    radio.tickPlayClock();
     EXPECT_TRUE(log().startsWith("[Status]\r\nRadiostationName=Found <b>FM</b>\r\n"
                                  "RadiostationURL=http://high/found\r\n"));
 
     storeSetting("Stream Quality", "Low");
-    radio.QualityClick();
+    radio.reloadQualitySetting();
     radio.tuneStation("Found FM", "http://low/found", "http://high/found");
     EXPECT_EQ(player.url(), "http://low/found");
 }
@@ -256,11 +256,11 @@ TEST(RadioCoreStart, ProgramFolderNotTheUsersLeavesStationsAndLogInTheUsersFolde
     RadioCore radio(program.path() + "/wavelark",
                     SettingsLocation{work.filePath("config/Wavelark.conf")}, player);
     qputenv("XDG_DATA_HOME", saved);
-    EXPECT_EQ(radio.state().AppPath, work.filePath("data/wavelark/"));
-    radio.Button4Click();
+    EXPECT_EQ(radio.programFolder(), work.filePath("data/wavelark/"));
+    radio.rescanStations();
     EXPECT_EQ(radio.stationNames(), QStringList{"Jazz"});
-    radio.RadiostationsClick(0);
-    radio.SaveStatusTimer();
+    radio.tuneRow(0);
+    radio.tickPlayClock();
     EXPECT_TRUE(work.read("data/wavelark/CurrentPlaying.log").contains("RadiostationName=Jazz"));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/settings_store.h"
 #include "settings/settings_values.h"
 #include "settings/uoptions.h"
+#include "stations/station_library.h"
 #include "tests/support/list_rows.h"
 #include "tests/support/printers.h"
 #include "tests/support/recording_boxes.h"
@@ -90,15 +91,15 @@ protected:
 
     TOptions& create()
     {
-        dialog =
-            std::make_unique<TOptions>(program.slashed(), executable(), settings(), autostart());
+        stations.emplace(program.slashed());
+        dialog = std::make_unique<TOptions>(*stations, executable(), settings(), autostart());
         return *dialog;
     }
     // As the main window opens it, without the modal loop.
     void open()
     {
-        dialog->Button9Click();
-        dialog->Get_SettingsClick();
+        dialog->reset();
+        dialog->showStoredSettings();
         dialog->show();
     }
 
@@ -144,6 +145,7 @@ protected:
     TempFolder program;
     TempFolder config;
     RecordingBoxes boxes;
+    std::optional<StationLibrary> stations;
     std::unique_ptr<TOptions> dialog;
 };
 
@@ -159,7 +161,6 @@ TEST_F(OptionsTest, FormHasItsFixedPlaceSizeCaptionsAndTabOrder)
     EXPECT_EQ(dialog->pos(), QPoint(249, 94));
     EXPECT_FALSE(dialog->windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
-    EXPECT_EQ(dialog->AppPath, program.slashed());
     EXPECT_FALSE(control<QLabel>("Image1").pixmap().isNull());
     EXPECT_EQ(control<QGroupBox>("GroupBox3").title(), "  General Preferences  ");
     EXPECT_EQ(control<QGroupBox>("GroupBox1").title(), "  Startup Preferences  ");
@@ -245,7 +246,8 @@ TEST_F(OptionsTest, StationsComeFromTheDataFolderAndLanguagesFromTheProgramFolde
     addStation("Sample.station", "Sample");
     program.makeFolder("Languages");
     program.write("Languages/Deutsch.lang", "");
-    dialog = std::make_unique<TOptions>(data.slashed(), executable(), settings(), autostart());
+    stations.emplace(data.slashed());
+    dialog = std::make_unique<TOptions>(*stations, executable(), settings(), autostart());
     EXPECT_EQ(rows("StartupChannel"), QStringList({Dashes, "Jazz"}));
     EXPECT_EQ(rows("Language"), QStringList({"English", "Deutsch.lang"}));
 }

@@ -63,9 +63,9 @@ protected:
     {
         addStation("Jazz.station", "Jazz");
         addStation("Rock.station", "Rock");
-        radio.Button4Click();
+        radio.rescanStations();
         radio.setVolumePosition(8);
-        radio.RadiostationsClick(0);
+        radio.tuneRow(0);
         QObject::connect(&timer, &SleepTimer::minutesLeftChanged,
                          [this](std::optional<int> minutes) { shown << minutes; });
     }
@@ -122,7 +122,7 @@ TEST_F(SleepTimerTest, OneMinuteFadesOverTheLastHalfMinuteThenStopsAsTheStopButt
     EXPECT_EQ(timer.stage(), SleepStage::Off);
     EXPECT_EQ(shown, (QList<std::optional<int>>{1, std::nullopt}));
 
-    radio.RadiostationsClick(1);
+    radio.tuneRow(1);
     EXPECT_EQ(player.volume(), 80);
     EXPECT_TRUE(radio.isPlaying());
 }
@@ -136,7 +136,7 @@ TEST_F(SleepTimerTest, FadeGoesOnFromTheVolumeTheUserMovesToAndThroughATune)
     EXPECT_EQ(player.volume(), 40) << "the user's move is heard at once";
     at(40'100);
     EXPECT_EQ(player.volume(), 27);
-    radio.RadiostationsClick(1);
+    radio.tuneRow(1);
     at(50'000);
     EXPECT_EQ(timer.stage(), SleepStage::Fading) << "another station keeps the timer";
     EXPECT_EQ(player.volume(), 14);
@@ -157,12 +157,12 @@ TEST_F(SleepTimerTest, OffStopAndANewStartEndTheFadeAndGiveTheSoundBack)
     };
     const Case cases[] = {
         {"Off", [this] { timer.turnOff(); }, false, std::nullopt},
-        {"the Stop button", [this] { radio.Button9Click(); }, true, std::nullopt},
-        {"the tray's Stop Radio", [this] { radio.StopRadioClick(); }, true, std::nullopt},
+        {"the Stop button", [this] { radio.stop(); }, true, std::nullopt},
+        {"the tray's Stop Radio", [this] { radio.stopFromTray(); }, true, std::nullopt},
         {"a new start", [this] { timer.start(15); }, false, 15},
     };
     for (const Case& c : cases) {
-        radio.RadiostationsClick(0);
+        radio.tuneRow(0);
         startOneMinute();
         at(45'000);
         ASSERT_EQ(player.volume(), 40) << c.name;

@@ -1,6 +1,7 @@
 #include "platform/ini_file.h"
 #include "stations/playlist_import.h"
 #include "stations/station_file.h"
+#include "stations/station_library.h"
 #include "stations/unewedit.h"
 #include "tests/support/list_rows.h"
 #include "tests/support/printers.h"
@@ -48,7 +49,8 @@ protected:
 
     TNewEdit& create()
     {
-        dialog = std::make_unique<TNewEdit>(folder.filePath("wavelark"));
+        stations.emplace(StationLibrary::forExecutable(folder.filePath("wavelark")));
+        dialog = std::make_unique<TNewEdit>(*stations);
         dialog->show();
         return *dialog;
     }
@@ -112,6 +114,7 @@ protected:
 
     TempFolder folder;
     RecordingBoxes boxes;
+    std::optional<StationLibrary> stations;
     std::unique_ptr<TNewEdit> dialog;
 };
 
@@ -122,7 +125,7 @@ TEST_F(ChannelManagerTest, ShowsTheFolderAtItsFixedPlaceAndSize)
     addStation("Jazz.station", "Jazz");
     addStation("Blues.station", "Blues");
     create();
-    EXPECT_EQ(dialog->AppPath, folder.slashed());
+    EXPECT_EQ(stations->folder(), folder.slashed());
     EXPECT_EQ(rows(), QStringList({"Blues", "Jazz"}));
     EXPECT_EQ(dialog->windowTitle(), "Channel Manager");
     EXPECT_EQ(dialog->size(), QSize(619, 447));

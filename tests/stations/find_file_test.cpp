@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QSet>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 using namespace wavelark;
 using wavelark::test::TempFolder;
@@ -82,15 +81,6 @@ TEST(FindFile, PathSetterKeepsTheOldPathForUnusableValues)
     }
 }
 
-TEST(FindFile, AttributeSetsGiveTheSearchMask)
-{
-    using K = TFileAttrKind;
-    EXPECT_EQ(attributeMask({K::ffaAnyFile}), 0x3Fu);
-    EXPECT_EQ(attributeMask({}), 0u);
-    EXPECT_EQ(attributeMask({K::ffaHidden, K::ffaAnyFile}), 0x3Fu);
-    EXPECT_EQ(attributeMask({K::ffaReadOnly, K::ffaDirectory}), 0x11u);
-}
-
 class FindFileFolder : public testing::Test
 {
 protected:
@@ -113,36 +103,12 @@ protected:
     TFindFile finder;
 };
 
-TEST_F(FindFileFolder, AnyFileListsHiddenFilesAndFoldersThatMatch)
+// A station file shows whatever its name looks like, a hidden one too; the stations of a folder
+// inside the program folder do not.
+TEST_F(FindFileFolder, ListsTheFoldersOwnMatchesHiddenOnesIncluded)
 {
     const QSet<QString> expected{"Alpha.station", "BETA.STATION", ".hidden.station", "x.station"};
     EXPECT_EQ(relativeNames(finder.findFiles(), folder.slashed()), expected);
-}
-
-TEST_F(FindFileFolder, EmptyAttributeSetLeavesOutHiddenEntriesAndFolders)
-{
-    finder.setFileAttr({});
-    const QSet<QString> expected{"Alpha.station", "BETA.STATION"};
-    EXPECT_EQ(relativeNames(finder.findFiles(), folder.slashed()), expected);
-}
-
-TEST_F(FindFileFolder, SubfoldersComeAfterTheTopFolderAndHiddenOnesAreSkipped)
-{
-    finder.setInSubFolders(true);
-    const QStringList found = texts(finder.findFiles());
-    ASSERT_EQ(found.size(), 5);
-    EXPECT_EQ(found.last(), folder.slashed() + "sub/deep.station");
-    EXPECT_FALSE(found.join('\n').contains("hidden-folder"));
-}
-
-TEST_F(FindFileFolder, SymlinkLoopEnds)
-{
-    ASSERT_EQ(symlink(QFile::encodeName(folder.path()).constData(),
-                      QFile::encodeName(folder.filePath("sub/loop")).constData()),
-              0);
-    finder.setInSubFolders(true);
-    const QStringList found = texts(finder.findFiles());
-    EXPECT_EQ(found.filter("deep.station").size(), 1);
 }
 
 TEST_F(FindFileFolder, EverySearchRefillsTheSameList)
