@@ -1,15 +1,13 @@
 #include "directory/bounded_fetch.h"
 
+#include "platform/logging.h"
 #include "wavelark/version.h"
 
-#include <QLoggingCategory>
 #include <QSslSocket>
 
 namespace wavelark {
 
 namespace {
-
-Q_LOGGING_CATEGORY(fetchLog, "wavelark.directory", QtWarningMsg)
 
 constexpr int MaxRedirects = 5;
 // A chunk's size line holds a number and perhaps an extension of a few bytes.
@@ -187,7 +185,7 @@ bool BoundedFetch::readHead()
     const auto [end, endLength] = headEnd(m_received);
     const QByteArray text = end == -1 ? m_received : m_received.left(end);
     if (text.size() > m_limits.maxHeadBytes || text.count('\n') > m_limits.maxHeaderLines) {
-        qCWarning(fetchLog) << "answer head too large from" << m_url.host();
+        qCWarning(directoryLog) << "answer head too large from" << m_url.host();
         finish(std::nullopt);
         return false;
     }

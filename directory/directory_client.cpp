@@ -1,15 +1,14 @@
 #include "directory/directory_client.h"
 
+#include "platform/logging.h"
+
 #include <QDnsLookup>
-#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <algorithm>
 
 namespace wavelark {
 
 namespace {
-
-Q_LOGGING_CATEGORY(directoryLog, "wavelark.directory", QtWarningMsg)
 
 // The mirrors the SRV records name, in their order, as addresses with the scheme the mirrors
 // speak; the port only where it is not the scheme's own. Targets that are not host names are
@@ -140,6 +139,7 @@ void DirectoryClient::mirrorsFound(const std::optional<QByteArray>& answer)
 void DirectoryClient::searchOn(int index)
 {
     m_stage = Stage::Searching;
+    qCDebug(directoryLog) << "search on" << m_servers[index];
     m_request = BoundedFetch::start(*this, searchAddress(m_servers[index], m_query), m_limits,
                                     [this, index](const auto& answer) { answered(index, answer); });
 }
@@ -149,6 +149,9 @@ void DirectoryClient::searchOn(int index)
 void DirectoryClient::answered(int index, const std::optional<QByteArray>& answer)
 {
     const auto stations = answer ? parseStations(*answer, DirectoryApi::PageSize) : std::nullopt;
+    qCDebug(directoryLog) << "answer of" << m_servers[index] << "bytes"
+                          << (answer ? answer->size() : -1) << "stations"
+                          << (stations ? stations->size() : -1);
     if (stations) {
         m_current = index;
         finishSearch(stations->isEmpty() ? Outcome::NoneFound : Outcome::Found, *stations);
@@ -175,6 +178,7 @@ void DirectoryClient::countClick(const QString& uuid)
 {
     if (uuid.isEmpty() || m_servers.isEmpty())
         return;
+    qCDebug(directoryLog) << "click for" << uuid << "on" << m_servers[m_current];
     m_clicks.removeIf([](const QPointer<BoundedFetch>& click) { return click.isNull(); });
     m_clicks.append(BoundedFetch::start(*this, clickAddress(m_servers[m_current], uuid), m_limits,
                                         [](const auto&) {}));

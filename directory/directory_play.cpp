@@ -1,16 +1,9 @@
 #include "directory/directory_play.h"
 
+#include "platform/logging.h"
 #include "radio/radio_core.h"
 
-#include <QLoggingCategory>
-
 namespace wavelark {
-
-namespace {
-
-Q_LOGGING_CATEGORY(playLog, "wavelark.directory", QtWarningMsg)
-
-} // namespace
 
 DirectoryPlay::DirectoryPlay(RadioCore& radio, CountClick countClick, QObject* parent)
     : QObject(parent), m_radio(radio), m_countClick(std::move(countClick))
@@ -50,7 +43,7 @@ void DirectoryPlay::follow(PlayerState state)
     case PlayerState::Failed: {
         const QString listed = m_radio.addressFor(m_tune.listed.lowUrl, m_tune.listed.highUrl);
         if (m_stage == Stage::Resolved && listed != m_tunedUrl) {
-            qCDebug(playLog) << "the resolved address failed; the listed one:" << listed;
+            qCDebug(directoryLog) << "the resolved address failed; the listed one:" << listed;
             // Tuned from the event loop rather than inside the player's own report.
             QMetaObject::invokeMethod(this, &DirectoryPlay::tryListed, Qt::QueuedConnection);
             return;

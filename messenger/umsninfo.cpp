@@ -1,5 +1,6 @@
 #include "messenger/umsninfo.h"
 
+#include "platform/logging.h"
 #include "radio/radio_core.h"
 
 #include <chrono>
@@ -24,6 +25,7 @@ void MessengerNotifier::follow(const RadioCore& radio)
 
 void MessengerNotifier::announce(const std::optional<QString>& station)
 {
+    qCDebug(messengerLog) << (station ? "announce" : "withdraw") << station.value_or(QString());
     if (station)
         PublishNowPlaying(ProgramName, *station, *station);
     else

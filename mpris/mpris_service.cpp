@@ -2,6 +2,7 @@
 
 #include "mpris/mpris_object.h"
 #include "platform/handler_guard.h"
+#include "platform/logging.h"
 #include "radio/radio_core.h"
 
 #include <QCoreApplication>
@@ -128,11 +129,13 @@ void MprisService::announceChanges()
 // client gets its reply all the same.
 void MprisService::play()
 {
+    qCDebug(mprisLog) << "Play";
     runGuarded([this] { m_radio.resume(); });
 }
 
 void MprisService::stop()
 {
+    qCDebug(mprisLog) << "Stop";
     runGuarded([this] { m_radio.stop(); });
 }
 
@@ -148,6 +151,7 @@ void MprisService::step(int direction)
 {
     const int row =
         neighbourRow(m_radio.selectedRow(), int(m_radio.stationNames().size()), direction);
+    qCDebug(mprisLog) << (direction > 0 ? "Next" : "Previous") << "to row" << row;
     if (row >= 0)
         runGuarded([this, row] { m_radio.tuneRow(row); });
 }
@@ -157,17 +161,20 @@ void MprisService::setVolume(double volume)
     if (!std::isfinite(volume))
         return;
     const int position = int(std::lround(std::clamp(volume, 0.0, 1.0) * 10));
+    qCDebug(mprisLog) << "Volume" << volume << "bar" << position;
     runGuarded([this, position] { m_radio.setVolumePosition(position); });
 }
 
 void MprisService::raise()
 {
+    qCDebug(mprisLog) << "Raise";
     runGuarded(m_actions.raise);
 }
 
 // After the reply: the program may be gone once Quit has run.
 void MprisService::quit()
 {
+    qCDebug(mprisLog) << "Quit";
     QMetaObject::invokeMethod(
         this, [this] { runGuarded(m_actions.quit); }, Qt::QueuedConnection);
 }

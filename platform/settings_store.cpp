@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/local_file.h"
+#include "platform/logging.h"
 #include "platform/settings_text.h"
 
 #include <QCoreApplication>
@@ -114,6 +115,8 @@ void SettingsAccess::writeString(const QString& name, const QString& text)
                 return settings.bytes();
             });
         });
+    qCDebug(settingsLog) << "write" << name << (stored ? "stored" : "refused") << "in"
+                         << m_location.fileName;
     if (!stored)
         throw Error(
             QCoreApplication::translate("SettingsStore", "Failed to set data for '%1'").arg(name));

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "platform/handler_guard.h"
+#include "platform/logging.h"
 #include "radio/media_player.h"
 #include "radio/now_playing_log.h"
 #include "settings/settings_values.h"
@@ -9,7 +10,6 @@
 #include "stations/station_folder.h"
 
 #include <algorithm>
-#include <chrono>
 
 namespace wavelark {
 
@@ -20,28 +20,19 @@ constexpr int ListUpdateDelayMs = 10;
 
 } // namespace
 
-MonotonicClock steadyClock()
-{
-    return [] {
-        using namespace std::chrono;
-        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-    };
-}
-
 RadioCore::RadioCore(const QString& executablePath, SettingsLocation settings, MediaPlayer& player,
                      MonotonicClock clock, QObject* parent)
     : QObject(parent), m_executablePath(executablePath), m_settings(std::move(settings)),
-      m_player(player), m_clock(std::move(clock)),
-      m_library(StationLibrary::forExecutable(executablePath)), m_playClock(new QTimer(this)),
+      m_player(player), m_library(StationLibrary::forExecutable(executablePath)),
+      m_copies(m_settings), m_playClock(new PlayClock(programFolder() + NowPlayingKeys::FileName,
+                                                      std::move(clock), this)),
       m_listUpdate(new QTimer(this))
 {
     // Left by log and settings writes of an earlier run that was killed halfway.
     removeStrayLogTemporaries(programFolder());
     removeStraySettingsTemporaries(m_settings);
-    m_playClock->setObjectName(QStringLiteral("playClock"));
-    m_playClock->setSingleShot(true);
-    m_playClock->setTimerType(Qt::PreciseTimer);
-    connect(m_playClock, &QTimer::timeout, this, guarded([this] { tickPlayClock(); }));
+    connect(m_playClock, &PlayClock::timeTextChanged, this, &RadioCore::timeTextChanged);
+    m_playClock->setUrl(m_player.url());
     m_listUpdate->setObjectName(QStringLiteral("listUpdate"));
     m_listUpdate->setSingleShot(true);
     m_listUpdate->setInterval(ListUpdateDelayMs);
@@ -51,8 +42,7 @@ RadioCore::RadioCore(const QString& executablePath, SettingsLocation settings, M
     connect(&m_player, &MediaPlayer::stateChanged, this, &RadioCore::playerStateChanged);
     connect(&m_player, &MediaPlayer::urlChanged, this, [this](const QString& url) {
         emit urlChanged(url);
-        if (m_clockRunning)
-            scheduleClock(0);
+        m_playClock->setUrl(url);
     });
 }
 
@@ -92,14 +82,6 @@ QString RadioCore::settingsText(const QString& name)
     return access.readString(name);
 }
 
-// The copy keeps its value when the settings key cannot be opened.
-void RadioCore::loadSettingCopy(const QString& name, QString& copy)
-{
-    SettingsAccess access(m_settings);
-    if (access.openKey())
-        copy = access.readString(name);
-}
-
 void RadioCore::storeProgramPath()
 {
     SettingsAccess access(m_settings);
@@ -109,22 +91,22 @@ void RadioCore::storeProgramPath()
 
 void RadioCore::reloadMessengerSetting()
 {
-    loadSettingCopy(SettingsValues::MsnSongInformations, m_state.messengerSetting);
+    m_copies.reloadMessenger();
 }
 
 void RadioCore::reloadQualitySetting()
 {
-    loadSettingCopy(SettingsValues::StreamQuality, m_state.qualitySetting);
+    m_copies.reloadQuality();
 }
 
 void RadioCore::reloadSettingCopies()
 {
-    reloadMessengerSetting();
-    reloadQualitySetting();
+    m_copies.reload();
 }
 
 bool RadioCore::startUp()
 {
+    qCDebug(radioLog) << "start-up in" << programFolder();
     bool minimized = false;
     const std::function<void()> steps[] = {
         [this] { storeProgramPath(); },
@@ -169,10 +151,11 @@ void RadioCore::rescanStations()
 
 void RadioCore::updateList()
 {
+    qCDebug(radioLog) << "list update";
     reloadSettingCopies();
     // Unlike a tune, the list update announces only a station that plays: after a stop, or
     // once the player has given up, it withdraws.
-    tellMessenger(isOn(m_state.messengerSetting) && isPlaying());
+    tellMessenger(m_copies.announces() && isPlaying());
     rescanStations();
 }
 
@@ -184,7 +167,7 @@ void RadioCore::requestListUpdate()
 void RadioCore::tuneStartupChannel()
 {
     // The log is for other programs: a program folder it cannot be written in still plays.
-    runGuarded([this] { resetLog(false); });
+    runGuarded([this] { m_playClock->blankLog(false); });
     const QString channel = settingsText(SettingsValues::StartupChannel);
     const QStringList names = m_catalogue.names();
     for (int row = 0; row < names.size(); ++row) {
@@ -214,7 +197,7 @@ void RadioCore::tuneSelected()
     const auto station = m_catalogue.stationAt(m_selectedRow);
     if (!station)
         return;
-    restartClock();
+    m_playClock->restart();
     const Station keys = readStation(*station);
     tune(keys.name, keys.lowUrl, keys.highUrl, keys.icon.value_or(QString()));
 }
@@ -225,7 +208,7 @@ void RadioCore::tuneStation(const QString& name, const QString& lowUrl, const QS
                             const QString& icon)
 {
     selectRow(-1);
-    restartClock();
+    m_playClock->restart();
     tune(name, lowUrl, highUrl, icon);
 }
 
@@ -234,28 +217,31 @@ void RadioCore::tune(const QString& name, const QString& lowUrl, const QString& 
 {
     if (name != std::exchange(m_state.stationName, name))
         emit stationChanged(name);
+    m_playClock->setStation(name);
     if (icon != std::exchange(m_stationIcon, icon))
         emit stationIconChanged(icon);
     setAnnounced(name);
     m_state.stationLowUrl = lowUrl;
     m_state.stationHighUrl = highUrl;
-    m_player.setUrl(addressFor(m_state.stationLowUrl, m_state.stationHighUrl));
+    const QString address = addressFor(m_state.stationLowUrl, m_state.stationHighUrl);
+    qCDebug(radioLog) << "tune" << name << address;
+    m_player.setUrl(address);
     m_player.play();
-    reloadMessengerSetting();
-    tellMessenger(isOn(m_state.messengerSetting));
+    m_copies.reloadMessenger();
+    tellMessenger(m_copies.announces());
 }
 
 QString RadioCore::addressFor(const QString& lowUrl, const QString& highUrl) const
 {
-    return selectsLowQuality(m_state.qualitySetting) ? lowUrl : highUrl;
+    return m_copies.playsLowQuality() ? lowUrl : highUrl;
 }
 
 void RadioCore::stop()
 {
-    setClockRunning(false);
-    m_state.timeOnlineMs = 0;
+    qCDebug(radioLog) << "stop";
+    m_playClock->stop();
     // The radio stops even where the log cannot be blanked.
-    runGuarded([this] { resetLog(true); });
+    runGuarded([this] { m_playClock->blankLog(true); });
     tellMessenger(false);
     setAnnounced(std::nullopt);
     m_player.stop();
@@ -264,26 +250,25 @@ void RadioCore::stop()
 
 void RadioCore::stopFromTray()
 {
+    qCDebug(radioLog) << "stop, the station kept";
     m_player.stop();
     // Told before the log, which may fail to be written: the radio has stopped all the same.
     emit stopped();
-    setClockRunning(false);
-    m_state.timeOnlineMs = 0;
-    resetLog(false);
+    m_playClock->stop();
+    m_playClock->blankLog(false);
 }
 
 void RadioCore::resume()
 {
+    qCDebug(radioLog) << "resume" << m_player.url();
     m_player.play();
-    restartClock();
+    m_playClock->restart();
 }
 
 void RadioCore::blankLogForClose()
 {
-    resetLog(false);
     // A program that goes on running after the close query fills the log again.
-    if (m_clockRunning)
-        scheduleClock(PlayClockStepMs);
+    m_playClock->blankForClose();
 }
 
 void RadioCore::closeDown()
@@ -341,88 +326,6 @@ void RadioCore::applyChosenVolume(int volume)
     m_chosenVolume = volume;
     m_heldSoundLevel.reset();
     m_player.setVolume(volume);
-}
-
-// --- the play clock and the now-playing log ---
-
-void RadioCore::restartClock()
-{
-    m_state.timeOnlineMs = 0;
-    m_clockStart = m_clock();
-    setClockRunning(true);
-    scheduleClock(PlayClockStepMs);
-}
-
-void RadioCore::setClockRunning(bool running)
-{
-    if (!running)
-        m_playClock->stop();
-    m_clockRunning = running;
-}
-
-void RadioCore::scheduleClock(qint64 delayMs)
-{
-    m_playClock->start(static_cast<int>(delayMs));
-}
-
-// The log changes with the time text, once a second, and with the station or the address; the
-// clock sleeps in between. A write whose failure is reported is tried again after one step; while
-// the failure lasts, once a second.
-void RadioCore::tickPlayClock()
-{
-    updateTimeOnline();
-    scheduleClock(PlayClockStepMs);
-    writeLogIfChanged();
-    const qint64 elapsed = m_clock() - m_clockStart;
-    scheduleClock(std::max(PlayClockStepMs, 1000 - elapsed % 1000));
-}
-
-void RadioCore::updateTimeOnline()
-{
-    m_state.timeOnlineMs = timeOnlineAfter(m_clock() - m_clockStart);
-    const QString text = formatTimeOnline(m_state.timeOnlineMs);
-    if (text != std::exchange(m_timeText, text))
-        emit timeTextChanged(text);
-}
-
-void RadioCore::writeLogIfChanged()
-{
-    const QStringList content{m_state.stationName, m_player.url(), m_timeText};
-    if (m_written == content)
-        return;
-    if (writeLog([&](const NowPlayingLog& log) { log.write(content[0], content[1], content[2]); }))
-        m_written = content;
-}
-
-void RadioCore::resetLog(bool nameFirst)
-{
-    m_written.reset();
-    writeLog([nameFirst](const NowPlayingLog& log) {
-        log.reset(nameFirst ? NowPlayingLog::ResetOrder::NameFirst
-                            : NowPlayingLog::ResetOrder::TimeFirst);
-    });
-}
-
-// A log that cannot be written mostly stays so for a while: a program folder on a read-only file
-// system, a full disk. The failure is reported once, and again only after a write has gone
-// through in between; an error box after every tick would be back at once after each OK and keep
-// the window out of reach.
-bool RadioCore::writeLog(const std::function<void(const NowPlayingLog&)>& write)
-{
-    try {
-        write(NowPlayingLog(logPath()));
-    } catch (const Error&) {
-        if (std::exchange(m_logFailureReported, true))
-            return false;
-        throw;
-    }
-    m_logFailureReported = false;
-    return true;
-}
-
-QString RadioCore::logPath() const
-{
-    return programFolder() + NowPlayingKeys::FileName;
 }
 
 } // namespace wavelark

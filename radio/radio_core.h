@@ -2,6 +2,8 @@
 
 #include "platform/settings_store.h"
 #include "radio/media_player.h"
+#include "radio/play_clock.h"
+#include "radio/setting_copies.h"
 #include "settings/settings_values.h"
 #include "stations/station_catalogue.h"
 #include "stations/station_library.h"
@@ -9,16 +11,9 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
-#include <functional>
 #include <optional>
 
 namespace wavelark {
-
-class NowPlayingLog;
-
-// Milliseconds on a clock that never goes back; tests set their own.
-using MonotonicClock = std::function<qint64()>;
-MonotonicClock steadyClock();
 
 // The playback state of the program, under the names the rest of the program knows it by.
 struct RadioState
@@ -26,19 +21,16 @@ struct RadioState
     QString stationName;
     QString stationLowUrl;
     QString stationHighUrl;
-    QString messengerSetting;
-    QString qualitySetting;
-    qint32 timeOnlineMs = 0; // play clock in milliseconds, in steps of 10
 };
 
-// The radio without its window: the station list, tuning, the transport, the volume and the
-// play clock with the now-playing log. It tells of every change by a signal, and only of a
-// change, so a window, the tray menu or a remote control can follow it and drive it without
-// polling; what the messenger is to be told goes out on every call that tells it, changed or
-// not. Operations throw Error where a step fails; what the steps before did stays done. Failures
-// of its own timer work go to the error box through the handler guard. A log that cannot be
-// written is reported once until a write goes through again, and keeps neither the Stop button
-// nor the start-up channel from their work.
+// The radio without its window: tuning, the transport, the volume and the announcement, over
+// the station library, the setting copies and the play clock, which it owns. It tells of every
+// change by a signal, and only of a change, so a window, the tray menu or a remote control can
+// follow it and drive it without polling; what the messenger is to be told goes out on every
+// call that tells it, changed or not. Operations throw Error where a step fails; what the steps
+// before did stays done. Failures of its own timer work go to the error box through the handler
+// guard. A log that cannot be written keeps neither the Stop button nor the start-up channel
+// from their work.
 class RadioCore : public QObject
 {
     Q_OBJECT
@@ -51,6 +43,8 @@ public:
     ~RadioCore() override;
 
     const RadioState& state() const { return m_state; }
+    const SettingCopies& settingCopies() const { return m_copies; }
+    PlayClock& playClock() const { return *m_playClock; }
     // The station files, which the dialogs that list or change them share.
     const StationLibrary& stationLibrary() const { return m_library; }
     // Where the station files, the now-playing log and the version file live (see
@@ -140,9 +134,6 @@ public:
     void holdSoundLevel(std::optional<int> level);
     std::optional<int> heldSoundLevel() const { return m_heldSoundLevel; }
 
-    // One run of the play clock: the log is written when its content changed.
-    void tickPlayClock();
-
 signals:
     void stationsChanged(const QStringList& names);
     void stationIconsChanged(const QStringList& icons);
@@ -170,40 +161,23 @@ private:
     void selectRow(int row);
     void setAnnounced(std::optional<QString> name);
     void tellMessenger(bool announce);
-    void setClockRunning(bool running);
-    void restartClock();
-    void scheduleClock(qint64 delayMs);
-    void updateTimeOnline();
-    void writeLogIfChanged();
-    void resetLog(bool nameFirst);
-    // Runs one write of the log; false when it failed and the failure was reported before.
-    bool writeLog(const std::function<void(const NowPlayingLog&)>& write);
-    QString logPath() const;
     QString settingsText(const QString& name);
-    void loadSettingCopy(const QString& name, QString& copy);
     void applyChosenVolume(int volume);
 
     QString m_executablePath;
     SettingsLocation m_settings;
     MediaPlayer& m_player;
-    MonotonicClock m_clock;
     RadioState m_state;
     StationLibrary m_library;
     StationCatalogue m_catalogue;
+    SettingCopies m_copies;
+    PlayClock* m_playClock;
     int m_selectedRow = -1;
     QString m_stationIcon;
     std::optional<QString> m_announced;
     int m_volumePosition = InitialVolumePosition;
     int m_chosenVolume = InitialVolumePosition * 10;
     std::optional<int> m_heldSoundLevel;
-    bool m_clockRunning = false;
-    qint64 m_clockStart = 0;
-    QString m_timeText;
-    // What the log holds as far as this program wrote it; empty after a reset.
-    std::optional<QStringList> m_written;
-    // A failed write of the log was reported, and no write has gone through since.
-    bool m_logFailureReported = false;
-    QTimer* m_playClock;
     QTimer* m_listUpdate;
 };
 

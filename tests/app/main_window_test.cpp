@@ -43,8 +43,8 @@ TEST_F(MainWindowTest, StartUpStoresThePathLoadsSettingsAndListsTheStations)
     TForm1& form = createWindow();
 
     EXPECT_EQ(storedSetting("Wavelark Path"), programFolder.filePath("wavelark"));
-    EXPECT_EQ(form.radio().state().qualitySetting, "Low");
-    EXPECT_EQ(form.radio().state().messengerSetting, "true");
+    EXPECT_EQ(form.radio().settingCopies().quality(), "Low");
+    EXPECT_EQ(form.radio().settingCopies().messenger(), "true");
     EXPECT_EQ(form.AppVersionNumber, 10);
     EXPECT_EQ(form.AppVersionText, "1.0");
     EXPECT_EQ(form.windowTitle(), "Quillmoor - Wavelark 2006 v.1.0");
@@ -58,38 +58,6 @@ TEST_F(MainWindowTest, StartUpStoresThePathLoadsSettingsAndListsTheStations)
     EXPECT_EQ(form.size(), QSize(634, 452));
 }
 
-TEST_F(MainWindowTest, StoredVolumePlacesTheBar)
-{
-    struct Case
-    {
-        const char* stored;
-        int bar;
-        const char* playerCall;
-        const char* storedAfter;
-    };
-    const Case cases[] = {
-        {"75", 7, "setVolume 70", "70"},
-        {"55", 5, nullptr, "55"},
-        {"50", 5, nullptr, "50"},
-        {"100", 10, "setVolume 100", "100"},
-        {"250", 10, "setVolume 100", "100"},
-        {"-20", 0, "setVolume 0", "0"},
-        {"-30", 0, "setVolume 0", "0"},
-        {"", 5, nullptr, ""},
-        {"loud", 5, nullptr, "loud"},
-        {"7.5", 5, nullptr, "7.5"},
-    };
-    for (const Case& c : cases) {
-        player.clearCalls();
-        storeSetting("Volume", c.stored);
-        TForm1& form = createWindow();
-        EXPECT_EQ(form.findChild<QScrollBar*>("Vol")->value(), c.bar) << c.stored;
-        EXPECT_EQ(player.calls(), c.playerCall ? QStringList{c.playerCall} : QStringList())
-            << c.stored;
-        EXPECT_EQ(storedSetting("Volume"), c.storedAfter) << c.stored;
-    }
-}
-
 TEST_F(MainWindowTest, StoreThatCannotBeCreatedStartsAtVolumeZeroAndStillListsStations)
 {
     configFolder.write("Quillmoor", "a regular file where the folder should be");
@@ -100,15 +68,6 @@ TEST_F(MainWindowTest, StoreThatCannotBeCreatedStartsAtVolumeZeroAndStillListsSt
     EXPECT_EQ(rows(stationList()), QStringList{"Jazz"});
     EXPECT_TRUE(boxes.errors.isEmpty());
     EXPECT_FALSE(timer("Minimize").isActive());
-}
-
-TEST_F(MainWindowTest, OnlyExactTrueStartsMinimized)
-{
-    for (const char* text : {"True", "true", "TRUE", "False", ""}) {
-        storeSetting("Start Minimized", text);
-        createWindow();
-        EXPECT_EQ(timer("Minimize").isActive(), QByteArray(text) == "True") << text;
-    }
 }
 
 TEST_F(MainWindowTest, ChannelCountFollowsTheList)
@@ -127,28 +86,6 @@ TEST_F(MainWindowTest, ChannelCountFollowsTheList)
         createWindow(folder.path());
         EXPECT_EQ(window->findChild<QLabel*>("Channels")->text(), c.caption);
     }
-}
-
-TEST_F(MainWindowTest, StartupChannelTunesEveryRowOfThatName)
-{
-    addStation("Same1.station", "Same");
-    addStation("Same2.station", "Same");
-    addStation("Other.station", "Other");
-    storeSetting("Startup Channel", "Same");
-    TForm1& form = createWindow();
-    EXPECT_EQ(player.calls(),
-              (QStringList{"setUrl http://high/Same", "play", "setUrl http://high/Same", "play"}));
-    EXPECT_EQ(form.radio().state().stationName, "Same");
-    EXPECT_EQ(stationList().currentIndex().row(), 2);
-    EXPECT_TRUE(timer("playClock").isActive());
-}
-
-TEST_F(MainWindowTest, MissingStartupChannelTunesStationsWithoutAName)
-{
-    programFolder.write("A.station", "[Wavelark]\r\nHighURL=http://nameless\r\n");
-    addStation("Named.station", "Named");
-    createWindow();
-    EXPECT_EQ(player.calls(), (QStringList{"setUrl http://nameless", "play"}));
 }
 
 TEST_F(MainWindowTest, ClickTunesTheMappedFileInTheStoredQuality)
@@ -192,19 +129,19 @@ TEST_F(MainWindowTest, ClockTicksWriteTheLogAndStopResetsIt)
     addStation("Jazz.station", "Jazz");
     storeSetting("Startup Channel", "Jazz");
     TForm1& form = createWindow();
-    radio().tickPlayClock();
+    radio().playClock().tick();
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"),
               "[Status]\r\nRadiostationTimeOnline=00:00\r\nRadiostationName=Jazz\r\n"
               "RadiostationURL=http://high/Jazz\r\n");
     now += 60'000;
-    radio().tickPlayClock();
+    radio().playClock().tick();
     EXPECT_TRUE(
         programFolder.read("CurrentPlaying.log").contains("RadiostationTimeOnline=01:00\r\n"));
 
     player.clearCalls();
     radio().stop();
     EXPECT_FALSE(timer("playClock").isActive());
-    EXPECT_EQ(form.radio().state().timeOnlineMs, 0);
+    EXPECT_EQ(form.radio().playClock().timeOnlineMs(), 0);
     EXPECT_EQ(player.calls(), QStringList{"stop"});
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0");
     EXPECT_EQ(programFolder.read("CurrentPlaying.log"), BlankLogTimeFirst)
@@ -229,7 +166,7 @@ TEST_F(MainWindowTest, TrayTransportRestartsTheLastStation)
     EXPECT_EQ(player.calls(), QStringList{"play"});
     EXPECT_TRUE(timer("playClock").isActive());
     EXPECT_EQ(form.trayIcon().toolTip(), "Wavelark 2006 v.1.0");
-    radio().tickPlayClock();
+    radio().playClock().tick();
     EXPECT_TRUE(
         programFolder.read("CurrentPlaying.log").contains("RadiostationURL=http://high/Jazz\r\n"));
 
@@ -298,7 +235,7 @@ TEST_F(MainWindowTest, ListUpdateRescansAndReloadsWithoutTouchingPlayback)
     QTest::qWait(50);
     EXPECT_FALSE(timer("listUpdate").isActive()) << "one-shot";
     EXPECT_EQ(rows(stationList()), (QStringList{"Blues", "Jazz"}));
-    EXPECT_EQ(form.radio().state().qualitySetting, "Low");
+    EXPECT_EQ(form.radio().settingCopies().quality(), "Low");
     EXPECT_TRUE(player.calls().isEmpty());
     EXPECT_TRUE(timer("playClock").isActive());
 }
@@ -309,7 +246,7 @@ TEST_F(MainWindowTest, CloseResetsTheLogAndIsNeverRefused)
     storeSetting("Startup Channel", "Jazz");
     TForm1& form = createWindow();
     form.show();
-    radio().tickPlayClock();
+    radio().playClock().tick();
     EXPECT_TRUE(form.close());
     QTest::qWait(50); // no tick may follow the close
     EXPECT_EQ(
@@ -343,7 +280,7 @@ TEST_F(MainWindowTest, UnwritableDataFolderReportsOncePerEpisodeAndTheWindowStay
     };
     const auto tick = [&] {
         now += 1'000;
-        runGuarded([&] { radio().tickPlayClock(); });
+        runGuarded([&] { radio().playClock().tick(); });
         QTest::qWait(20);
     };
     const auto setWritable = [&](bool writable) { ASSERT_TRUE(installed.setReadOnly(!writable)); };

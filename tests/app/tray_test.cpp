@@ -254,7 +254,7 @@ TEST_F(TrayTest, ExitFromTheTrayResetsTheLogWithoutShowingTheWindow)
     addStation("Jazz.station", "Jazz");
     storeSetting("Startup Channel", "Jazz");
     TForm1& form = showWindow();
-    radio().tickPlayClock();
+    radio().playClock().tick();
     minimize(form);
     form.tray().exitProgram();
     EXPECT_FALSE(form.isVisible());

@@ -4,6 +4,7 @@
 #include "playback/retry_backoff.h"
 #include "playback/volume_curve.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -32,11 +33,20 @@ TEST(RefillTargetTest, GrowsWithUnderrunsAndShrinksAfterCleanStretches)
         EXPECT_EQ(target.afterUnderrun(seconds(second)), milliseconds(expected)) << second;
 }
 
-TEST(VolumeCurveTest, IsCubic)
+// What a listener hears: silence at the bottom, full level at the top, every step up louder,
+// and halving the volume anywhere on the bar takes away the same number of decibels, as a
+// desktop mixer does.
+TEST(VolumeCurveTest, HalvingTheVolumeSoundsEquallyQuieterAnywhereOnTheBar)
 {
-    const std::pair<int, double> cases[] = {{0, 0.0}, {10, 0.001}, {50, 0.125}, {100, 1.0}};
-    for (const auto& [volume, gain] : cases)
-        EXPECT_DOUBLE_EQ(loudnessFromVolume(volume), gain) << volume;
+    EXPECT_EQ(loudnessFromVolume(0), 0.0);
+    EXPECT_EQ(loudnessFromVolume(100), 1.0);
+    for (int volume = 0; volume < 100; ++volume)
+        EXPECT_GT(loudnessFromVolume(volume + 1), loudnessFromVolume(volume)) << volume;
+    const auto decibelsLost = [](int from) {
+        return 20 * std::log10(loudnessFromVolume(from) / loudnessFromVolume(from / 2));
+    };
+    for (const int volume : {80, 40, 20, 10})
+        EXPECT_NEAR(decibelsLost(volume), decibelsLost(100), 0.01) << volume;
 }
 
 struct ErrorCase

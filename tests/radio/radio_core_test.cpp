@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/stat.h>
 
 using namespace wavelark;
@@ -99,8 +100,8 @@ TEST_F(RadioCoreTest, ListenerFollowsEveryChangeOnceAndDrivesTheRadio)
     player.setStatus("Playing");
     player.setStatus("Playing");
     now += 1'500;
-    radio.tickPlayClock();
-    radio.tickPlayClock();
+    radio.playClock().tick();
+    radio.playClock().tick();
     listener.next();
     EXPECT_EQ(listener.heard, (QStringList{"status Playing", "time 00:01", "row 1", "station Rock",
                                            "announced Rock", "url http://high/Rock"}));
@@ -163,7 +164,7 @@ TEST_F(RadioCoreTest, LogReadsWhatTheClockShowsAtEveryMoment)
     };
     for (const Case& c : cases) {
         now = tuned + c.elapsed;
-        radio.tickPlayClock();
+        radio.playClock().tick();
         EXPECT_EQ(log(), "[Status]\r\nRadiostationName=Jazz\r\nRadiostationURL=http://high/Jazz\r\n"
                          "RadiostationTimeOnline=" +
                              QByteArray(c.text) + "\r\n")
@@ -174,18 +175,18 @@ TEST_F(RadioCoreTest, LogReadsWhatTheClockShowsAtEveryMoment)
 TEST_F(RadioCoreTest, LogIsWrittenOnlyWhenItsContentChanges)
 {
     radio.tuneRow(0);
-    radio.tickPlayClock();
+    radio.playClock().tick();
     const ino_t written = logInode();
     now += 990;
-    radio.tickPlayClock();
+    radio.playClock().tick();
     EXPECT_EQ(logInode(), written) << "the same second: the file is left alone";
     now += 10;
-    radio.tickPlayClock();
+    radio.playClock().tick();
     EXPECT_NE(logInode(), written);
 
     radio.blankLogForClose();
     EXPECT_TRUE(log().contains("RadiostationName=\r\n"));
-    radio.tickPlayClock();
+    radio.playClock().tick();
     EXPECT_TRUE(log().contains("RadiostationName=Jazz\r\n"))
         << "a program that goes on after the close query fills the log again";
 }
@@ -205,7 +206,7 @@ TEST_F(RadioCoreTest, AStationWithoutAFileIsTunedLikeAClickOnARow)
                                            "announced Found <b>FM</b>", "url http://high/found"}));
     EXPECT_EQ(player.calls(), (QStringList{"setUrl http://high/found", "play"}));
     EXPECT_EQ(told, "Found <b>FM</b>");
-    radio.tickPlayClock();
+    radio.playClock().tick();
     EXPECT_TRUE(log().startsWith("[Status]\r\nRadiostationName=Found <b>FM</b>\r\n"
                                  "RadiostationURL=http://high/found\r\n"));
 
@@ -260,8 +261,85 @@ TEST(RadioCoreStart, ProgramFolderNotTheUsersLeavesStationsAndLogInTheUsersFolde
     radio.rescanStations();
     EXPECT_EQ(radio.stationNames(), QStringList{"Jazz"});
     radio.tuneRow(0);
-    radio.tickPlayClock();
+    radio.playClock().tick();
     EXPECT_TRUE(work.read("data/wavelark/CurrentPlaying.log").contains("RadiostationName=Jazz"));
 }
 
+// The program's start-up, run by the core on a program folder of the test's own.
+class RadioCoreStartUpTest : public testing::Test, protected ProgramFolder
+{
+protected:
+    // Whether the window is to start minimized.
+    bool startUp()
+    {
+        radio = std::make_unique<RadioCore>(executablePath(), settings, player);
+        return radio->startUp();
+    }
+
+    FakePlayer player;
+    std::unique_ptr<RadioCore> radio;
+};
+
 } // namespace
+
+TEST_F(RadioCoreStartUpTest, StoredVolumePlacesTheBar)
+{
+    struct Case
+    {
+        const char* stored;
+        int bar;
+        const char* playerCall;
+        const char* storedAfter;
+    };
+    const Case cases[] = {
+        {"75", 7, "setVolume 70", "70"},
+        {"55", 5, nullptr, "55"},
+        {"50", 5, nullptr, "50"},
+        {"100", 10, "setVolume 100", "100"},
+        {"250", 10, "setVolume 100", "100"},
+        {"-20", 0, "setVolume 0", "0"},
+        {"-30", 0, "setVolume 0", "0"},
+        {"", 5, nullptr, ""},
+        {"loud", 5, nullptr, "loud"},
+        {"7.5", 5, nullptr, "7.5"},
+    };
+    for (const Case& c : cases) {
+        player.clearCalls();
+        storeSetting("Volume", c.stored);
+        startUp();
+        EXPECT_EQ(radio->volumePosition(), c.bar) << c.stored;
+        EXPECT_EQ(player.calls(), c.playerCall ? QStringList{c.playerCall} : QStringList())
+            << c.stored;
+        EXPECT_EQ(storedSetting("Volume"), c.storedAfter) << c.stored;
+    }
+}
+
+TEST_F(RadioCoreStartUpTest, OnlyExactTrueStartsMinimized)
+{
+    for (const char* text : {"True", "true", "TRUE", "False", ""}) {
+        storeSetting("Start Minimized", text);
+        EXPECT_EQ(startUp(), QByteArray(text) == "True") << text;
+    }
+}
+
+TEST_F(RadioCoreStartUpTest, StartupChannelTunesEveryRowOfThatName)
+{
+    addStation("Same1.station", "Same");
+    addStation("Same2.station", "Same");
+    addStation("Other.station", "Other");
+    storeSetting("Startup Channel", "Same");
+    startUp();
+    EXPECT_EQ(player.calls(),
+              (QStringList{"setUrl http://high/Same", "play", "setUrl http://high/Same", "play"}));
+    EXPECT_EQ(radio->state().stationName, "Same");
+    EXPECT_EQ(radio->selectedRow(), 2);
+    EXPECT_TRUE(radio->playClock().isRunning());
+}
+
+TEST_F(RadioCoreStartUpTest, MissingStartupChannelTunesStationsWithoutAName)
+{
+    programFolder.write("A.station", "[Wavelark]\r\nHighURL=http://nameless\r\n");
+    addStation("Named.station", "Named");
+    startUp();
+    EXPECT_EQ(player.calls(), (QStringList{"setUrl http://nameless", "play"}));
+}
