@@ -20,8 +20,8 @@ struct SinkGrant
 // What the engine's fill report reads of the queue in front of the sink.
 struct FillReading
 {
-    bool reachedEnd = false;                   // the server closed the connection
-    std::chrono::milliseconds gathered{0};     // sound gathered since the fill began
+    bool reachedEnd = false;               // the server closed the connection
+    std::chrono::milliseconds gathered{0}; // sound gathered since the fill began
 };
 
 // The pipeline as the fill decisions drive it; the engine carries each call out on GStreamer.

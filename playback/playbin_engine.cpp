@@ -186,8 +186,7 @@ void PlaybinEngine::makePlaybin()
     // Radio is sound only: no video or subtitle branch for streams that carry pictures.
     gst_util_set_object_arg(G_OBJECT(m_playbin.get()), "flags", "audio+soft-volume");
     m_shared = new Shared;
-    m_shared->sinkQueueNs =
-        std::chrono::nanoseconds(m_fill.scale().most).count() + MaxSoundChunkNs;
+    m_shared->sinkQueueNs = std::chrono::nanoseconds(m_fill.scale().most).count() + MaxSoundChunkNs;
     g_object_set_data_full(G_OBJECT(m_playbin.get()), "wavelark-engine", m_shared,
                            [](gpointer shared) { delete static_cast<Shared*>(shared); });
     // Our own sink, so that its choice of output can be checked (see audioSinkFellBack).
@@ -269,9 +268,9 @@ void PlaybinEngine::applyLoudness()
 
 // Runs on the thread that posts, so that the UI thread wakes only for what it reads. ICY repeats
 // the title with every block of metadata, and the sink posts a TAG message for each, with the
-// parser's bitrate updates in between: only a new title goes on, parsed here once. The network queue reports its
-// level twice for each packet while the sink's queue takes everything it is given: those reports
-// are read only until the sink's queue is there to be measured.
+// parser's bitrate updates in between: only a new title goes on, parsed here once. The network
+// queue reports its level twice for each packet while the sink's queue takes everything it is
+// given: those reports are read only until the sink's queue is there to be measured.
 GstBusSyncReply PlaybinEngine::screenMessage(GstBus* bus, GstMessage* message, gpointer data)
 {
     auto& shared = *static_cast<Shared*>(data);
@@ -452,7 +451,8 @@ void PlaybinEngine::onApplicationMessage(GstMessage* message)
     else if (gst_structure_has_name(news, QueueFullMessage))
         m_fill.onQueueFull();
     else if (gst_structure_has_name(news, TitleMessage))
-        m_listener(EngineEvent::title(QString::fromUtf8(gst_structure_get_string(news, TitleField))));
+        m_listener(
+            EngineEvent::title(QString::fromUtf8(gst_structure_get_string(news, TitleField))));
 }
 
 // How much sound has been gathered since the fill began, and whether the stream has ended.
@@ -503,9 +503,8 @@ SinkGrant PlaybinEngine::sinkGrant() const
                 const gint64 bytesPerMs = gint64(ring->spec.info.rate) * ring->spec.info.bpf / 1000;
                 if (bytesPerMs > 0 && ring->spec.segsize > 0) {
                     grant.period = FillControl::Duration(ring->spec.segsize / bytesPerMs);
-                    grant.buffer =
-                        FillControl::Duration(gint64(ring->spec.segsize) * ring->spec.segtotal /
-                                              bytesPerMs);
+                    grant.buffer = FillControl::Duration(gint64(ring->spec.segsize) *
+                                                         ring->spec.segtotal / bytesPerMs);
                 }
             }
             GST_OBJECT_UNLOCK(sink);
@@ -530,8 +529,7 @@ void PlaybinEngine::onError(GstMessage* message)
 // A stream that ran dry is paused from PLAYING: its source and sink are open already.
 bool PlaybinEngine::pause()
 {
-    return gst_element_set_state(m_playbin.get(), GST_STATE_PAUSED) !=
-           GST_STATE_CHANGE_NO_PREROLL;
+    return gst_element_set_state(m_playbin.get(), GST_STATE_PAUSED) != GST_STATE_CHANGE_NO_PREROLL;
 }
 
 void PlaybinEngine::play()
@@ -555,8 +553,7 @@ bool PlaybinEngine::watchForEmpty()
     guint64 level = 0;
     g_object_get(m_sinkQueue.get(), "current-level-time", &level, nullptr);
     QueueWatch expected = QueueWatch::Empty;
-    return level == 0 &&
-           m_shared->queueWatch.compare_exchange_strong(expected, QueueWatch::None);
+    return level == 0 && m_shared->queueWatch.compare_exchange_strong(expected, QueueWatch::None);
 }
 
 void PlaybinEngine::stopWatching()

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "playback/bus_watch.h"
+#include "playback/fill_control.h"
 #include "playback/gst_handles.h"
 #include "playback/player_parts.h"
-#include "playback/fill_control.h"
 
 #include <QElapsedTimer>
 #include <QString>

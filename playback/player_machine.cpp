@@ -141,9 +141,9 @@ void PlayerMachine::enter(PlayerState state)
     if (!keepsCandidates(state))
         m_candidates.clear();
     if (state != m_state)
-        qCDebug(lcPlayback).nospace().noquote() << "player: " << stateName(m_state) << " -> "
-                                      << stateName(state) << " (" << m_current.url.toString()
-                                      << ")";
+        qCDebug(lcPlayback).nospace().noquote()
+            << "player: " << stateName(m_state) << " -> " << stateName(state) << " ("
+            << m_current.url.toString() << ")";
     m_state = state;
 }
 
@@ -328,9 +328,9 @@ void PlayerMachine::scheduleReconnect(const QString& reason)
 {
     ++m_reconnects;
     m_secondsToReconnect = retryDelaySeconds(m_reconnects);
-    qCDebug(lcPlayback).nospace().noquote() << "player: reconnect " << m_reconnects << " to "
-                                  << m_current.url.toString() << " in " << m_secondsToReconnect
-                                  << " s: " << reason;
+    qCDebug(lcPlayback).nospace().noquote()
+        << "player: reconnect " << m_reconnects << " to " << m_current.url.toString() << " in "
+        << m_secondsToReconnect << " s: " << reason;
     enter(PlayerState::WaitingToReconnect);
     m_timer.start(CountDownStepMs);
 }

@@ -114,8 +114,8 @@ Event noPreroll()
 Event playing(int bufferMs = 700, int periodMs = 100)
 {
     return {"playing", [=](Rig& r) {
-                r.fill.onPlaying({std::chrono::milliseconds(bufferMs),
-                                  std::chrono::milliseconds(periodMs)});
+                r.fill.onPlaying(
+                    {std::chrono::milliseconds(bufferMs), std::chrono::milliseconds(periodMs)});
             }};
 }
 Event full()
@@ -154,8 +154,14 @@ Event noQueueYet()
 }
 Event reachedEnd()
 {
-    return {"reached end",
-            [](Rig& r) { r.fill.onFillReport(FillReading{true, std::chrono::milliseconds(0)}); }};
+    return {"reached end", [](Rig& r) {
+                r.fill.onFillReport(FillReading{true, std::chrono::milliseconds(0)});
+            }};
+}
+Event queueIs(bool empty)
+{
+    return {empty ? "queue empty" : "queue holds sound",
+            [=](Rig& r) { r.pipeline.queueEmpty = empty; }};
 }
 // The dry check fires `nowS` seconds in, with the queue as it then is.
 Event dryCheck(bool queueEmpty, int nowS = 0)
@@ -204,126 +210,150 @@ const QStringList FillFirst{"watch full 1000", "start fill-report 250"};
 const QStringList EndFill{"stop watching", "stop fill-report", "play"};
 const QStringList Heard{"stop sound-watch", "playing", "watch empty"};
 
-// The steps from the start to the sound heard, on a sink granted `periodMs` periods.
-std::vector<Step> startUntilHeard(int periodMs = 100)
+// What a stream that ran dry does: it gathers `targetMs` paused and says so.
+QStringList refill(int targetMs)
 {
+    return {QString("watch full %1").arg(targetMs), "start fill-report 250", "pause",
+            "buffering 0"};
+}
+
+// The steps from a full queue to the sound heard, on a sink granted 100 ms periods, `nowS`
+// seconds in; with `refillMs`, the queue is empty by then and that much is gathered again.
+std::vector<Step> playUntilHeard(int nowS = 0, int refillMs = 0)
+{
+    const Stage after = refillMs > 0 ? Stage::Filling : Stage::Playing;
     return {
-        {begin(), Stage::Filling, FillFirst},
         {full(), Stage::Starting, EndFill},
-        {playing(700, periodMs), Stage::Starting, {"start sound-watch 20"}},
+        {playing(), Stage::Starting, {"start sound-watch 20"}},
         {clock(10), Stage::Starting, {}},
-        {clock(10 + periodMs), Stage::Playing, Heard},
+        {queueIs(refillMs > 0), Stage::Starting, {}},
+        {clock(110, nowS), after, refillMs > 0 ? Heard + refill(refillMs) : Heard},
     };
 }
 
-std::vector<Step> operator+(std::vector<Step> first, const std::vector<Step>& then)
+std::vector<Step> join(std::initializer_list<std::vector<Step>> parts)
 {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
+    std::vector<Step> steps;
+    for (const auto& part : parts)
+        steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
+std::vector<Step> gathersThenIsHeardOnceTheClockRanAGrantedPeriod()
+{
+    return {
+        {begin(), Stage::Filling, FillFirst},
+        {network(30, false), Stage::Filling, {"buffering 30"}},
+        {noQueueYet(), Stage::Filling, {}},
+        {network(60, true), Stage::Filling, {}},
+        {gathered(400), Stage::Filling, {"buffering 40"}},
+        {gathered(1200), Stage::Filling, {"buffering 99"}},
+        {full(), Stage::Starting, EndFill},
+        {full(), Stage::Starting, {}},
+        {playing(810, 270), Stage::Starting, {"start sound-watch 20"}},
+        {clock(std::nullopt), Stage::Starting, {}},
+        {clock(40), Stage::Starting, {}},
+        {clock(300), Stage::Starting, {}},
+        {clock(310), Stage::Playing, Heard},
+        {network(20, false), Stage::Playing, {}},
+    };
+}
+
+std::vector<Step> runsDryOnlyWhenStillEmptyAtTheSinksLastPeriod()
+{
+    return join({
+        {{begin(), Stage::Filling, FillFirst}},
+        playUntilHeard(),
+        {
+            {empty(), Stage::Playing, {"start dry-check 600"}},
+            {dryCheck(false), Stage::Playing, {"watch empty"}},
+            {empty(), Stage::Playing, {"start dry-check 600"}},
+            {dryCheck(true, 10), Stage::Filling, QStringList{"watch empty"} + refill(1000)},
+            {empty(), Stage::Filling, {}},
+        },
+        playUntilHeard(12, 2000),
+    });
+}
+
+std::vector<Step> eachDropOutGathersTwiceTheLastAndANewAddressStartsOver()
+{
+    const QStringList restart = QStringList{"stop watching", "stop fill-report"} + FillFirst;
+    return join({
+        {{begin(), Stage::Filling, FillFirst}},
+        playUntilHeard(10, 1000),
+        {{begin(true), Stage::Filling, restart}},
+        playUntilHeard(20, 2000),
+        {{begin(true), Stage::Filling, restart}},
+        playUntilHeard(30, 4000),
+        {{begin(true), Stage::Filling, restart}},
+        playUntilHeard(40, 4000),
+        {{begin(false), Stage::Filling, restart}},
+        playUntilHeard(50, 1000),
+    });
+}
+
+std::vector<Step> aLiveSourcePlaysAtOnceAndNeverRunsDry()
+{
+    return {
+        {begin(), Stage::Filling, FillFirst},
+        {noPreroll(), Stage::Starting, EndFill},
+        {playing(), Stage::Starting, {"start sound-watch 20"}},
+        {clock(0), Stage::Starting, {}},
+        {clock(100), Stage::Playing, {"stop sound-watch", "playing"}},
+        {empty(), Stage::Playing, {"start dry-check 600"}},
+        {dryCheck(true), Stage::Playing, {}},
+    };
+}
+
+std::vector<Step> anEndWhileGatheringPlaysAStreamNeverHeardAndEndsOneHeard()
+{
+    return join({
+        {{begin(), Stage::Filling, FillFirst}},
+        {{reachedEnd(), Stage::Starting, EndFill}},
+        {
+            {playing(), Stage::Starting, {"start sound-watch 20"}},
+            {clock(0), Stage::Starting, {}},
+            {queueIs(true), Stage::Starting, {}},
+            {clock(100, 10), Stage::Filling, Heard + refill(1000)},
+            {reachedEnd(), Stage::Filling, {"ended"}},
+        },
+    });
+}
+
+std::vector<Step> lateNewsOfAStoppedStreamChangesNothing()
+{
+    return join({
+        {{begin(), Stage::Filling, FillFirst}},
+        playUntilHeard(),
+        {
+            {stop(), Stage::Idle, {"stop watching"}},
+            {stop(), Stage::Idle, {}},
+            {full(), Stage::Idle, {}},
+            {empty(), Stage::Idle, {}},
+            {noPreroll(), Stage::Idle, {}},
+            {playing(), Stage::Idle, {}},
+            {clock(900), Stage::Idle, {}},
+            {gathered(500), Stage::Idle, {}},
+            {dryCheck(true), Stage::Idle, {}},
+            {network(10, false), Stage::Idle, {}},
+        },
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, FillControlTest,
-    testing::Values(
-        FillCase{"GathersPausedThenIsHeardOnceTheClockRanAGrantedPeriod",
-                 {
-                     {begin(), Stage::Filling, FillFirst},
-                     {network(30, false), Stage::Filling, {"buffering 30"}},
-                     {noQueueYet(), Stage::Filling, {}},
-                     {network(60, true), Stage::Filling, {}},
-                     {gathered(400), Stage::Filling, {"buffering 40"}},
-                     {gathered(1200), Stage::Filling, {"buffering 99"}},
-                     {full(), Stage::Starting, EndFill},
-                     {full(), Stage::Starting, {}},
-                     {playing(810, 270), Stage::Starting, {"start sound-watch 20"}},
-                     {clock(std::nullopt), Stage::Starting, {}},
-                     {clock(40), Stage::Starting, {}},
-                     {clock(300), Stage::Starting, {}},
-                     {clock(310), Stage::Playing, Heard},
-                     {network(20, false), Stage::Playing, {}},
-                 }},
-        FillCase{"RunsDryOnlyWhenStillEmptyAfterHalfTheGrantedBuffer",
-                 startUntilHeard() +
-                     std::vector<Step>{
-                         {empty(), Stage::Playing, {"start dry-check 600"}},
-                         {dryCheck(false), Stage::Playing, {"watch empty"}},
-                         {empty(), Stage::Playing, {"start dry-check 600"}},
-                         {dryCheck(true, 10),
-                          Stage::Filling,
-                          {"watch empty", "watch full 1000", "start fill-report 250", "pause",
-                           "buffering 0"}},
-                         {empty(), Stage::Filling, {}},
-                         {full(), Stage::Starting, EndFill},
-                         {playing(), Stage::Starting, {"start sound-watch 20"}},
-                         {clock(5000), Stage::Starting, {}},
-                         {clock(5100, 12), Stage::Filling,
-                          {"stop sound-watch", "playing", "watch empty", "watch full 2000",
-                           "start fill-report 250", "pause", "buffering 0"}},
-                     }},
-        FillCase{"EachDropOutGathersTwiceTheLastUpToTheMostAndANewAddressStartsOver",
-                 startUntilHeard() +
-                     std::vector<Step>{
-                         {empty(), Stage::Playing, {"start dry-check 600"}},
-                         {dryCheck(true, 10),
-                          Stage::Filling,
-                          {"watch empty", "watch full 1000", "start fill-report 250", "pause",
-                           "buffering 0"}},
-                         {begin(true), Stage::Filling, {"stop watching", "stop fill-report",
-                                                        "watch full 1000", "start fill-report 250"}},
-                         {full(), Stage::Starting, EndFill},
-                         {playing(), Stage::Starting, {"start sound-watch 20"}},
-                         {clock(0), Stage::Starting, {}},
-                         {clock(100, 20), Stage::Filling,
-                          {"stop sound-watch", "playing", "watch empty", "watch full 2000",
-                           "start fill-report 250", "pause", "buffering 0"}},
-                         {begin(false), Stage::Filling, {"stop watching", "stop fill-report",
-                                                         "watch full 1000", "start fill-report 250"}},
-                         {full(), Stage::Starting, EndFill},
-                         {playing(), Stage::Starting, {"start sound-watch 20"}},
-                         {clock(0), Stage::Starting, {}},
-                         {clock(100, 30), Stage::Filling,
-                          {"stop sound-watch", "playing", "watch empty", "watch full 1000",
-                           "start fill-report 250", "pause", "buffering 0"}},
-                     }},
-        FillCase{"ALiveSourcePlaysAtOnceAndNeverRunsDry",
-                 {
-                     {begin(), Stage::Filling, FillFirst},
-                     {noPreroll(), Stage::Starting, EndFill},
-                     {playing(), Stage::Starting, {"start sound-watch 20"}},
-                     {clock(0), Stage::Starting, {}},
-                     {clock(100), Stage::Playing, {"stop sound-watch", "playing"}},
-                     {empty(), Stage::Playing, {"start dry-check 600"}},
-                     {dryCheck(true), Stage::Playing, {}},
-                 }},
-        FillCase{"AnEndWhileGatheringPlaysAStreamNeverHeardAndEndsOneHeard",
-                 std::vector<Step>{
-                     {begin(), Stage::Filling, FillFirst},
-                     {reachedEnd(), Stage::Starting, EndFill},
-                     {playing(), Stage::Starting, {"start sound-watch 20"}},
-                     {clock(0), Stage::Starting, {}},
-                     {clock(100), Stage::Playing, Heard},
-                 } + std::vector<Step>{
-                         {empty(), Stage::Playing, {"start dry-check 600"}},
-                         {dryCheck(true),
-                          Stage::Filling,
-                          {"watch empty", "watch full 1000", "start fill-report 250", "pause",
-                           "buffering 0"}},
-                         {reachedEnd(), Stage::Filling, {"ended"}},
-                     }},
-        FillCase{"LateNewsOfAStoppedStreamChangesNothing",
-                 startUntilHeard() +
-                     std::vector<Step>{
-                         {stop(), Stage::Idle, {"stop watching"}},
-                         {stop(), Stage::Idle, {}},
-                         {full(), Stage::Idle, {}},
-                         {empty(), Stage::Idle, {}},
-                         {noPreroll(), Stage::Idle, {}},
-                         {playing(), Stage::Idle, {}},
-                         {clock(900), Stage::Idle, {}},
-                         {gathered(500), Stage::Idle, {}},
-                         {dryCheck(true), Stage::Idle, {}},
-                         {network(10, false), Stage::Idle, {}},
-                     }}),
+    testing::Values(FillCase{"GathersThenIsHeardOnceTheClockRanAGrantedPeriod",
+                             gathersThenIsHeardOnceTheClockRanAGrantedPeriod()},
+                    FillCase{"RunsDryOnlyWhenStillEmptyAtTheSinksLastPeriod",
+                             runsDryOnlyWhenStillEmptyAtTheSinksLastPeriod()},
+                    FillCase{"EachDropOutGathersTwiceTheLastAndANewAddressStartsOver",
+                             eachDropOutGathersTwiceTheLastAndANewAddressStartsOver()},
+                    FillCase{"ALiveSourcePlaysAtOnceAndNeverRunsDry",
+                             aLiveSourcePlaysAtOnceAndNeverRunsDry()},
+                    FillCase{"AnEndWhileGatheringPlaysAStreamNeverHeardAndEndsOneHeard",
+                             anEndWhileGatheringPlaysAStreamNeverHeardAndEndsOneHeard()},
+                    FillCase{"LateNewsOfAStoppedStreamChangesNothing",
+                             lateNewsOfAStoppedStreamChangesNothing()}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
