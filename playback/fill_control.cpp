@@ -116,14 +116,14 @@ void FillControl::heard(Duration now)
 // The queue in front of the sink runs empty for a moment where a chained Ogg stream starts its
 // next song, or between an Ogg stream's one-second pages, while the sink still holds what the
 // server granted: it is taken for a stall only if it is still empty once the sink is down to
-// its last period. A fixed half second let a sink granted less run dry first (PulseAudio granted
+// half a period. A fixed half second let a sink granted less run dry first (PulseAudio granted
 // 0.70 s and held about half a second) and said "Playing" over silence; half of the grant took
 // the wait between Opus pages for a stall.
 void FillControl::onQueueEmpty()
 {
     if (m_stage == Stage::Playing)
         m_pipeline.startTimer(FillPipeline::Timer::DryCheck,
-                              std::max(m_grant.buffer - m_grant.period, m_grant.period));
+                              std::max(m_grant.buffer - m_grant.period / 2, m_grant.period));
 }
 
 void FillControl::onDryCheck(Duration now)
@@ -134,11 +134,22 @@ void FillControl::onDryCheck(Duration now)
 
 // The queue says it ran empty only as it does: it may have done so while the sink was starting.
 // A live source (the player's tone) hands on its sound as it makes it, so the queue before the
-// sink is empty most of the time: that is no stall, and pausing it to fill made it silent.
+// sink is empty most of the time: that is no stall, and pausing it to fill made it silent. Nor
+// is a queue that took sound meanwhile and ran empty again, as a stream in lumps of half a
+// second does: it is looked at again after the same wait.
 void FillControl::armEmptyWatch(Duration now)
 {
-    if (m_live || !m_pipeline.watchForEmpty())
+    if (m_live)
         return;
+    switch (m_pipeline.watchForEmpty()) {
+    case FillPipeline::Queue::Holding:
+        return;
+    case FillPipeline::Queue::Drained:
+        onQueueEmpty();
+        return;
+    case FillPipeline::Queue::Dry:
+        break;
+    }
     fill(m_refillTarget.afterUnderrun(now));
     qCDebug(lcPlayback) << "ran dry: gathering" << m_target.count() << "ms";
     if (!m_pipeline.pause()) {

@@ -29,6 +29,9 @@ class FillPipeline
 {
 public:
     enum class Timer { FillReport, SoundWatch, DryCheck };
+    // The queue in front of the sink: holding sound, empty with no sound in since it was last
+    // looked at, or empty again after sound came in meanwhile.
+    enum class Queue { Holding, Dry, Drained };
 
     virtual ~FillPipeline() = default;
     // Pauses a playing stream to gather sound; false when its source is live and prerolls nothing.
@@ -36,9 +39,9 @@ public:
     virtual void play() = 0;
     // Asks the streaming threads to tell (onQueueFull) once this much sound is gathered.
     virtual void watchForFull(std::chrono::milliseconds target) = 0;
-    // Asks them to tell (onQueueEmpty) when the queue in front of the sink runs empty; true when
-    // it is empty already, and then nothing more is told.
-    virtual bool watchForEmpty() = 0;
+    // Asks them to tell (onQueueEmpty) when the queue in front of the sink runs empty, and says
+    // how it is; when it is empty already, nothing more is told.
+    virtual Queue watchForEmpty() = 0;
     virtual void stopWatching() = 0;
     virtual void startTimer(Timer timer, std::chrono::milliseconds interval) = 0;
     virtual void stopTimer(Timer timer) = 0;

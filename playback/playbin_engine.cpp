@@ -156,6 +156,8 @@ struct PlaybinEngine::Shared
     // cost a second more silence after a stall.
     std::atomic<guint64> fillStartNs = GST_CLOCK_TIME_NONE;
     std::atomic<guint64> gatheredNs = 0;
+    // Pieces of sound that entered the queue, to tell whether any came while it was empty.
+    std::atomic<guint64> piecesIn = 0;
     // The last title let through to the bus; streaming threads compare with it as they post.
     std::mutex titleLock;
     QString postedTitle;
@@ -249,6 +251,7 @@ void PlaybinEngine::stop()
     }
     m_fill.stop();
     m_sinkQueue = {};
+    m_piecesAtEmpty.reset();
     m_httpStatus = -1;
     m_shared->queueWatch.store(QueueWatch::None);
     const std::lock_guard lock(m_shared->titleLock);
@@ -417,6 +420,7 @@ GstPadProbeReturn PlaybinEngine::onSinkQueueInput(GstPad* pad, GstPadProbeInfo* 
                                                   gpointer shared)
 {
     auto& watch = *static_cast<Shared*>(shared);
+    watch.piecesIn.fetch_add(1, std::memory_order_relaxed);
     if (watch.queueWatch.load() != QueueWatch::Full)
         return GST_PAD_PROBE_OK;
     const GstBuffer* piece = GST_PAD_PROBE_INFO_BUFFER(info);
@@ -446,9 +450,10 @@ void PlaybinEngine::onApplicationMessage(GstMessage* message)
     const GstStructure* news = gst_message_get_structure(message);
     if (!news)
         return;
-    if (gst_structure_has_name(news, QueueEmptyMessage))
+    if (gst_structure_has_name(news, QueueEmptyMessage)) {
+        m_piecesAtEmpty = m_shared->piecesIn.load();
         m_fill.onQueueEmpty();
-    else if (gst_structure_has_name(news, QueueFullMessage))
+    } else if (gst_structure_has_name(news, QueueFullMessage))
         m_fill.onQueueFull();
     else if (gst_structure_has_name(news, TitleMessage))
         m_listener(
@@ -545,15 +550,23 @@ void PlaybinEngine::watchForFull(std::chrono::milliseconds target)
     m_shared->queueWatch.store(QueueWatch::Full);
 }
 
-bool PlaybinEngine::watchForEmpty()
+FillPipeline::Queue PlaybinEngine::watchForEmpty()
 {
+    const auto piecesAtEmpty = std::exchange(m_piecesAtEmpty, std::nullopt);
+    const guint64 piecesIn = m_shared->piecesIn.load();
     m_shared->queueWatch.store(QueueWatch::Empty);
     if (!m_sinkQueue && !findSinkQueue())
-        return false;
+        return Queue::Holding;
     guint64 level = 0;
     g_object_get(m_sinkQueue.get(), "current-level-time", &level, nullptr);
     QueueWatch expected = QueueWatch::Empty;
-    return level == 0 && m_shared->queueWatch.compare_exchange_strong(expected, QueueWatch::None);
+    if (level > 0 || !m_shared->queueWatch.compare_exchange_strong(expected, QueueWatch::None))
+        return Queue::Holding;
+    if (piecesAtEmpty && *piecesAtEmpty != piecesIn) {
+        m_piecesAtEmpty = piecesIn;
+        return Queue::Drained;
+    }
+    return Queue::Dry;
 }
 
 void PlaybinEngine::stopWatching()

@@ -64,7 +64,7 @@ private:
     bool pause() override;
     void play() override;
     void watchForFull(std::chrono::milliseconds target) override;
-    bool watchForEmpty() override;
+    Queue watchForEmpty() override;
     void stopWatching() override;
     void startTimer(Timer timer, std::chrono::milliseconds interval) override;
     void stopTimer(Timer timer) override;
@@ -85,6 +85,8 @@ private:
     QTimer m_soundWatch;
     QTimer m_dryCheck;
     int m_httpStatus = -1;
+    // The pieces of sound that had entered the sink's queue when it was last told to be empty.
+    std::optional<guint64> m_piecesAtEmpty;
 };
 
 } // namespace wavelark

@@ -17,6 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 using Timer = FillPipeline::Timer;
 using Stage = FillControl::Stage;
+using Queue = FillPipeline::Queue;
 
 QString timerName(Timer timer)
 {
@@ -46,10 +47,10 @@ public:
     {
         calls << QString("watch full %1").arg(target.count());
     }
-    bool watchForEmpty() override
+    Queue watchForEmpty() override
     {
         calls << "watch empty";
-        return queueEmpty;
+        return queue;
     }
     void stopWatching() override { calls << "stop watching"; }
     void startTimer(Timer timer, std::chrono::milliseconds interval) override
@@ -79,7 +80,7 @@ public:
     void fire(Timer timer) { running[int(timer)] = false; }
 
     QStringList calls;
-    bool queueEmpty = false;
+    Queue queue = Queue::Holding;
     bool live = false;
     bool running[3] = {};
 };
@@ -161,14 +162,14 @@ Event reachedEnd()
 Event queueIs(bool empty)
 {
     return {empty ? "queue empty" : "queue holds sound",
-            [=](Rig& r) { r.pipeline.queueEmpty = empty; }};
+            [=](Rig& r) { r.pipeline.queue = empty ? Queue::Dry : Queue::Holding; }};
 }
 // The dry check fires `nowS` seconds in, with the queue as it then is.
-Event dryCheck(bool queueEmpty, int nowS = 0)
+Event dryCheck(Queue queue, int nowS = 0)
 {
-    return {"dry check " + std::to_string(queueEmpty), [=](Rig& r) {
+    return {"dry check " + std::to_string(int(queue)), [=](Rig& r) {
                 r.pipeline.fire(Timer::DryCheck);
-                r.pipeline.queueEmpty = queueEmpty;
+                r.pipeline.queue = queue;
                 r.fill.onDryCheck(std::chrono::seconds(nowS));
             }};
 }
@@ -259,16 +260,17 @@ std::vector<Step> gathersThenIsHeardOnceTheClockRanAGrantedPeriod()
     };
 }
 
-std::vector<Step> runsDryOnlyWhenStillEmptyAtTheSinksLastPeriod()
+std::vector<Step> runsDryOnlyWhenNoSoundCameUntilTheSinkIsNearlyEmpty()
 {
     return join({
         {{begin(), Stage::Filling, FillFirst}},
         playUntilHeard(),
         {
-            {empty(), Stage::Playing, {"start dry-check 600"}},
-            {dryCheck(false), Stage::Playing, {"watch empty"}},
-            {empty(), Stage::Playing, {"start dry-check 600"}},
-            {dryCheck(true, 10), Stage::Filling, QStringList{"watch empty"} + refill(1000)},
+            {empty(), Stage::Playing, {"start dry-check 650"}},
+            {dryCheck(Queue::Holding), Stage::Playing, {"watch empty"}},
+            {empty(), Stage::Playing, {"start dry-check 650"}},
+            {dryCheck(Queue::Drained), Stage::Playing, {"watch empty", "start dry-check 650"}},
+            {dryCheck(Queue::Dry, 10), Stage::Filling, QStringList{"watch empty"} + refill(1000)},
             {empty(), Stage::Filling, {}},
         },
         playUntilHeard(12, 2000),
@@ -300,8 +302,8 @@ std::vector<Step> aLiveSourcePlaysAtOnceAndNeverRunsDry()
         {playing(), Stage::Starting, {"start sound-watch 20"}},
         {clock(0), Stage::Starting, {}},
         {clock(100), Stage::Playing, {"stop sound-watch", "playing"}},
-        {empty(), Stage::Playing, {"start dry-check 600"}},
-        {dryCheck(true), Stage::Playing, {}},
+        {empty(), Stage::Playing, {"start dry-check 650"}},
+        {dryCheck(Queue::Dry), Stage::Playing, {}},
     };
 }
 
@@ -334,7 +336,7 @@ std::vector<Step> lateNewsOfAStoppedStreamChangesNothing()
             {playing(), Stage::Idle, {}},
             {clock(900), Stage::Idle, {}},
             {gathered(500), Stage::Idle, {}},
-            {dryCheck(true), Stage::Idle, {}},
+            {dryCheck(Queue::Dry), Stage::Idle, {}},
             {network(10, false), Stage::Idle, {}},
         },
     });
@@ -344,8 +346,8 @@ INSTANTIATE_TEST_SUITE_P(
     Paths, FillControlTest,
     testing::Values(FillCase{"GathersThenIsHeardOnceTheClockRanAGrantedPeriod",
                              gathersThenIsHeardOnceTheClockRanAGrantedPeriod()},
-                    FillCase{"RunsDryOnlyWhenStillEmptyAtTheSinksLastPeriod",
-                             runsDryOnlyWhenStillEmptyAtTheSinksLastPeriod()},
+                    FillCase{"RunsDryOnlyWhenNoSoundCameUntilTheSinkIsNearlyEmpty",
+                             runsDryOnlyWhenNoSoundCameUntilTheSinkIsNearlyEmpty()},
                     FillCase{"EachDropOutGathersTwiceTheLastAndANewAddressStartsOver",
                              eachDropOutGathersTwiceTheLastAndANewAddressStartsOver()},
                     FillCase{"ALiveSourcePlaysAtOnceAndNeverRunsDry",
