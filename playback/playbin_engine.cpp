@@ -562,6 +562,10 @@ FillPipeline::Queue PlaybinEngine::watchForEmpty()
     QueueWatch expected = QueueWatch::Empty;
     if (level > 0 || !m_shared->queueWatch.compare_exchange_strong(expected, QueueWatch::None))
         return Queue::Holding;
+    // A stream that ended (a short file) ran the queue empty for good: its end reaches the sink,
+    // which tells it once it has played all.
+    if (reachedEnd(m_sinkQueue.get()))
+        return Queue::Holding;
     if (piecesAtEmpty && *piecesAtEmpty != piecesIn) {
         m_piecesAtEmpty = piecesIn;
         return Queue::Drained;
