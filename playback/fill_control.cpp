@@ -135,8 +135,8 @@ void FillControl::onDryCheck(Duration now)
 // The queue says it ran empty only as it does: it may have done so while the sink was starting.
 // A live source (the player's tone) hands on its sound as it makes it, so the queue before the
 // sink is empty most of the time: that is no stall, and pausing it to fill made it silent. Nor
-// is a queue that took sound meanwhile and ran empty again, as a stream in lumps of half a
-// second does: it is looked at again after the same wait.
+// is a queue that took about as much sound meanwhile as was played and ran empty again, as a
+// stream in lumps of half a second does: it is looked at again after the same wait.
 void FillControl::armEmptyWatch(Duration now)
 {
     if (m_live)

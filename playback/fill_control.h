@@ -29,8 +29,8 @@ class FillPipeline
 {
 public:
     enum class Timer { FillReport, SoundWatch, DryCheck };
-    // The queue in front of the sink: holding sound, empty with no sound in since it was last
-    // looked at, or empty again after sound came in meanwhile.
+    // The queue in front of the sink: holding sound, empty with little sound in since it was
+    // last looked at, or empty again after about as much sound came in as was played meanwhile.
     enum class Queue { Holding, Dry, Drained };
 
     virtual ~FillPipeline() = default;

@@ -156,8 +156,8 @@ struct PlaybinEngine::Shared
     // cost a second more silence after a stall.
     std::atomic<guint64> fillStartNs = GST_CLOCK_TIME_NONE;
     std::atomic<guint64> gatheredNs = 0;
-    // Pieces of sound that entered the queue, to tell whether any came while it was empty.
-    std::atomic<guint64> piecesIn = 0;
+    // All the sound that entered the queue, to tell how much came while it was empty.
+    std::atomic<guint64> soundInNs = 0;
     // The last title let through to the bus; streaming threads compare with it as they post.
     std::mutex titleLock;
     QString postedTitle;
@@ -251,7 +251,7 @@ void PlaybinEngine::stop()
     }
     m_fill.stop();
     m_sinkQueue = {};
-    m_piecesAtEmpty.reset();
+    m_emptyAt.reset();
     m_httpStatus = -1;
     m_shared->queueWatch.store(QueueWatch::None);
     const std::lock_guard lock(m_shared->titleLock);
@@ -420,11 +420,11 @@ GstPadProbeReturn PlaybinEngine::onSinkQueueInput(GstPad* pad, GstPadProbeInfo* 
                                                   gpointer shared)
 {
     auto& watch = *static_cast<Shared*>(shared);
-    watch.piecesIn.fetch_add(1, std::memory_order_relaxed);
-    if (watch.queueWatch.load() != QueueWatch::Full)
-        return GST_PAD_PROBE_OK;
     const GstBuffer* piece = GST_PAD_PROBE_INFO_BUFFER(info);
     const guint64 length = GST_BUFFER_DURATION_IS_VALID(piece) ? GST_BUFFER_DURATION(piece) : 0;
+    watch.soundInNs.fetch_add(length, std::memory_order_relaxed);
+    if (watch.queueWatch.load() != QueueWatch::Full)
+        return GST_PAD_PROBE_OK;
     const GstClockTime start = runningTimeOf(pad, piece);
     guint64 gathered = 0;
     if (GST_CLOCK_TIME_IS_VALID(start)) {
@@ -451,7 +451,7 @@ void PlaybinEngine::onApplicationMessage(GstMessage* message)
     if (!news)
         return;
     if (gst_structure_has_name(news, QueueEmptyMessage)) {
-        m_piecesAtEmpty = m_shared->piecesIn.load();
+        m_emptyAt = EmptyMoment{m_shared->soundInNs.load(), now()};
         m_fill.onQueueEmpty();
     } else if (gst_structure_has_name(news, QueueFullMessage))
         m_fill.onQueueFull();
@@ -552,8 +552,8 @@ void PlaybinEngine::watchForFull(std::chrono::milliseconds target)
 
 FillPipeline::Queue PlaybinEngine::watchForEmpty()
 {
-    const auto piecesAtEmpty = std::exchange(m_piecesAtEmpty, std::nullopt);
-    const guint64 piecesIn = m_shared->piecesIn.load();
+    const auto emptyAt = std::exchange(m_emptyAt, std::nullopt);
+    const guint64 soundIn = m_shared->soundInNs.load();
     m_shared->queueWatch.store(QueueWatch::Empty);
     if (!m_sinkQueue && !findSinkQueue())
         return Queue::Holding;
@@ -566,8 +566,10 @@ FillPipeline::Queue PlaybinEngine::watchForEmpty()
     // which tells it once it has played all.
     if (reachedEnd(m_sinkQueue.get()))
         return Queue::Holding;
-    if (piecesAtEmpty && *piecesAtEmpty != piecesIn) {
-        m_piecesAtEmpty = piecesIn;
+    // A link that keeps up brings about as much sound as was played meanwhile; one too slow for
+    // the stream brings a trickle, which never fills the queue.
+    if (emptyAt && 4 * toMs(soundIn - emptyAt->soundInNs) >= 3 * (now() - emptyAt->time)) {
+        m_emptyAt = EmptyMoment{soundIn, now()};
         return Queue::Drained;
     }
     return Queue::Dry;

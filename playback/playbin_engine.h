@@ -85,8 +85,13 @@ private:
     QTimer m_soundWatch;
     QTimer m_dryCheck;
     int m_httpStatus = -1;
-    // The pieces of sound that had entered the sink's queue when it was last told to be empty.
-    std::optional<guint64> m_piecesAtEmpty;
+    // When the sink's queue was last told to be empty, and how much sound had entered it then.
+    struct EmptyMoment
+    {
+        guint64 soundInNs;
+        FillControl::Duration time;
+    };
+    std::optional<EmptyMoment> m_emptyAt;
 };
 
 } // namespace wavelark
