@@ -2,6 +2,7 @@
 
 #include "playback/gst_failure.h"
 #include "playback/gst_setup.h"
+#include "playback/playback_log.h"
 #include "playback/state_change.h"
 
 #include <algorithm>
@@ -19,13 +20,14 @@
 // sink's thread hands sound to the server. The UI thread runs everything else here.
 //
 // What wakes the UI thread, and from where:
-// - bus messages that pass screenMessage (posting thread): a new title, the playbin's and the
-//   sink's state changes, errors, the end of the stream, the HTTP status, the network queue's
-//   level before playsink's queue exists, and our own news of that queue running empty or full
-//   (streaming thread, once per watch);
+// - bus messages that pass screenMessage (posting thread): our own news of a new title, parsed
+//   there once (streaming thread), the playbin's and the sink's state changes, errors, the end
+//   of the stream, the HTTP status, the network queue's level before playsink's queue exists,
+//   and our own news of that queue running empty or full (streaming thread, once per watch);
 // - timers: the fill report every 250 ms while filling, the sound watch every 20 ms from PLAYING
 //   until the sound is heard, the dry check once after the queue ran empty.
-// In steady playback nothing here wakes it.
+// In steady playback nothing here wakes it. What the engine does with that news (when to fill,
+// play, call the sound heard or the stream dry) is FillControl's to decide.
 
 namespace wavelark {
 
@@ -35,13 +37,8 @@ namespace {
 constexpr const char* SinkQueueName = "aqueue";
 constexpr const char* QueueEmptyMessage = "wavelark-sink-queue-empty";
 constexpr const char* QueueFullMessage = "wavelark-sink-queue-full";
-constexpr int FillReportMs = 250;
-// How often the clock is looked at until a started stream is heard.
-constexpr int SoundWatchMs = 20;
-// The queue before the sink runs empty for a moment where a chained Ogg stream starts its next
-// song, while the sink still holds its second (SinkBufferUs): it is taken for a stall only if it
-// is still empty after half of that.
-constexpr int DryCheckMs = 500;
+constexpr const char* TitleMessage = "wavelark-title";
+constexpr const char* TitleField = "title";
 
 // A radio needs no low latency, but a sink's default period is 10 ms, and the period is what
 // keeps a player awake: pulsesink's threads made most of playbin's wake-ups. So where the sink
@@ -88,6 +85,29 @@ void postNews(GstElement* source, const char* news)
         source, gst_message_new_application(GST_OBJECT(source), gst_structure_new_empty(news)));
 }
 
+std::chrono::milliseconds toMs(guint64 ns)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::nanoseconds(ns));
+}
+
+// The running time at which a piece entering the pad is to sound, or none.
+GstClockTime runningTimeOf(GstPad* pad, const GstBuffer* piece)
+{
+    if (!GST_BUFFER_PTS_IS_VALID(piece))
+        return GST_CLOCK_TIME_NONE;
+    GstEvent* event = gst_pad_get_sticky_event(pad, GST_EVENT_SEGMENT, 0);
+    if (!event)
+        return GST_CLOCK_TIME_NONE;
+    const GstSegment* segment = nullptr;
+    gst_event_parse_segment(event, &segment);
+    const GstClockTime running =
+        segment->format == GST_FORMAT_TIME
+            ? gst_segment_to_running_time(segment, GST_FORMAT_TIME, GST_BUFFER_PTS(piece))
+            : GST_CLOCK_TIME_NONE;
+    gst_event_unref(event);
+    return running;
+}
+
 // A sync handler that drops a message owns it.
 GstBusSyncReply drop(GstMessage* message)
 {
@@ -130,25 +150,28 @@ struct PlaybinEngine::Shared
     // What the streaming threads are to report of that queue, and how much sound makes it full.
     std::atomic<QueueWatch> queueWatch = QueueWatch::None;
     std::atomic<guint64> fillNs = 0;
+    // Where the sound gathered since the fill began starts, and how much there is: counted as it
+    // enters the queue, so the piece the paused sink took to preroll counts too. Measured by the
+    // queue's level instead, an Ogg stream's one-second pages left a refill one page short, which
+    // cost a second more silence after a stall.
+    std::atomic<guint64> fillStartNs = GST_CLOCK_TIME_NONE;
+    std::atomic<guint64> gatheredNs = 0;
+    // All the sound that entered the queue, to tell how much came while it was empty.
+    std::atomic<guint64> soundInNs = 0;
     // The last title let through to the bus; streaming threads compare with it as they post.
     std::mutex titleLock;
     QString postedTitle;
 };
 
 PlaybinEngine::PlaybinEngine(Listener listener, RefillTarget::Scale refillScale)
-    : m_listener(std::move(listener)), m_refillTarget(refillScale), m_refillScale(refillScale)
+    : m_listener(std::move(listener)), m_fill(*this, refillScale)
 {
     makePlaybin();
-    m_fillReport.setInterval(FillReportMs);
-    QObject::connect(&m_fillReport, &QTimer::timeout, [this] { reportFill(); });
+    QObject::connect(&m_fillReport, &QTimer::timeout, [this] { m_fill.onFillReport(readFill()); });
     m_dryCheck.setSingleShot(true);
-    m_dryCheck.setInterval(DryCheckMs);
-    QObject::connect(&m_dryCheck, &QTimer::timeout, [this] {
-        if (m_stage == Stage::Playing)
-            armEmptyWatch();
-    });
-    m_soundWatch.setInterval(SoundWatchMs);
-    QObject::connect(&m_soundWatch, &QTimer::timeout, [this] { onSoundWatch(); });
+    QObject::connect(&m_dryCheck, &QTimer::timeout, [this] { m_fill.onDryCheck(now()); });
+    QObject::connect(&m_soundWatch, &QTimer::timeout,
+                     [this] { m_fill.onSoundWatch(runningTime(), now()); });
     m_clock.start();
 }
 
@@ -165,7 +188,7 @@ void PlaybinEngine::makePlaybin()
     // Radio is sound only: no video or subtitle branch for streams that carry pictures.
     gst_util_set_object_arg(G_OBJECT(m_playbin.get()), "flags", "audio+soft-volume");
     m_shared = new Shared;
-    m_shared->sinkQueueNs = std::chrono::nanoseconds(m_refillScale.most).count() + MaxSoundChunkNs;
+    m_shared->sinkQueueNs = std::chrono::nanoseconds(m_fill.scale().most).count() + MaxSoundChunkNs;
     g_object_set_data_full(G_OBJECT(m_playbin.get()), "wavelark-engine", m_shared,
                            [](gpointer shared) { delete static_cast<Shared*>(shared); });
     // Our own sink, so that its choice of output can be checked (see audioSinkFellBack).
@@ -205,18 +228,14 @@ bool PlaybinEngine::canOpen(const QUrl& url) const
 void PlaybinEngine::start(const QUrl& url)
 {
     stop();
-    m_active = true;
-    m_live = false;
-    if (url != std::exchange(m_url, url))
-        m_refillTarget = RefillTarget(m_refillScale);
+    const bool sameAddress = url == std::exchange(m_url, url);
     const QByteArray uri = url.toEncoded();
     g_object_set(m_playbin.get(), "uri", uri.constData(), nullptr);
     // playbin does not carry the gain over a pipeline restart: a stream started after a stop
     // played at full gain. So every stream is given it again.
     applyLoudness();
-    beginFill(m_refillTarget.first());
+    m_fill.begin(sameAddress);
     setStateAside(m_playbin.get(), GST_STATE_PAUSED);
-    m_fillReport.start();
 }
 
 // Going to NULL also flushes the bus, so nothing of the old stream is reported afterwards. A
@@ -230,13 +249,9 @@ void PlaybinEngine::stop()
         dropPlaybin();
         makePlaybin();
     }
-    m_active = false;
-    m_stage = Stage::Idle;
-    m_heard = false;
-    m_fillReport.stop();
-    m_soundWatch.stop();
-    m_dryCheck.stop();
+    m_fill.stop();
     m_sinkQueue = {};
+    m_emptyAt.reset();
     m_httpStatus = -1;
     m_shared->queueWatch.store(QueueWatch::None);
     const std::lock_guard lock(m_shared->titleLock);
@@ -256,16 +271,17 @@ void PlaybinEngine::applyLoudness()
 
 // Runs on the thread that posts, so that the UI thread wakes only for what it reads. ICY repeats
 // the title with every block of metadata, and the sink posts a TAG message for each, with the
-// parser's bitrate updates in between: only a new title goes on. The network queue reports its
-// level twice for each packet while the sink's queue takes everything it is given: those reports
-// are read only until the sink's queue is there to be measured.
-GstBusSyncReply PlaybinEngine::screenMessage(GstBus*, GstMessage* message, gpointer data)
+// parser's bitrate updates in between: only a new title goes on, parsed here once. The network
+// queue reports its level twice for each packet while the sink's queue takes everything it is
+// given: those reports are read only until the sink's queue is there to be measured.
+GstBusSyncReply PlaybinEngine::screenMessage(GstBus* bus, GstMessage* message, gpointer data)
 {
     auto& shared = *static_cast<Shared*>(data);
     const auto keepIf = [message](bool read) { return read ? GST_BUS_PASS : drop(message); };
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_TAG:
-        return keepIf(isNewTitle(shared, message));
+        postNewTitle(bus, message, shared);
+        return drop(message);
     case GST_MESSAGE_BUFFERING:
         return keepIf(!shared.sinkQueueMade.load());
     case GST_MESSAGE_STATE_CHANGED:
@@ -282,22 +298,28 @@ GstBusSyncReply PlaybinEngine::screenMessage(GstBus*, GstMessage* message, gpoin
     }
 }
 
-bool PlaybinEngine::isNewTitle(Shared& shared, GstMessage* tagMessage)
+// A bus may be posted to from its own sync handler: the title goes on as our own news.
+bool PlaybinEngine::postNewTitle(GstBus* bus, GstMessage* tagMessage, Shared& shared)
 {
     GstTagList* raw = nullptr;
     gst_message_parse_tag(tagMessage, &raw);
     const GstTagListRef tags(raw, RefMode::Adopt);
     const QString title = streamTitle(tags.get());
-    const std::lock_guard lock(shared.titleLock);
-    if (title.isEmpty() || title == shared.postedTitle)
-        return false;
-    shared.postedTitle = title;
-    return true;
+    {
+        const std::lock_guard lock(shared.titleLock);
+        if (title.isEmpty() || title == shared.postedTitle)
+            return false;
+        shared.postedTitle = title;
+    }
+    const QByteArray text = title.toUtf8();
+    GstStructure* news =
+        gst_structure_new(TitleMessage, TitleField, G_TYPE_STRING, text.constData(), nullptr);
+    return gst_bus_post(bus, gst_message_new_application(GST_MESSAGE_SRC(tagMessage), news));
 }
 
 void PlaybinEngine::onMessage(GstMessage* message)
 {
-    if (!m_active)
+    if (m_fill.stage() == FillControl::Stage::Idle)
         return;
     switch (GST_MESSAGE_TYPE(message)) {
     case GST_MESSAGE_STATE_CHANGED:
@@ -306,9 +328,6 @@ void PlaybinEngine::onMessage(GstMessage* message)
     case GST_MESSAGE_BUFFERING:
         onBuffering(message);
         break;
-    case GST_MESSAGE_TAG:
-        onTag(message);
-        break;
     case GST_MESSAGE_ERROR:
         onError(message);
         break;
@@ -316,7 +335,7 @@ void PlaybinEngine::onMessage(GstMessage* message)
         finish(EngineEvent::ended());
         break;
     case GST_MESSAGE_APPLICATION:
-        onQueueNews(message);
+        onApplicationMessage(message);
         break;
     case GST_MESSAGE_ELEMENT:
         if (const int status = httpStatusOf(message); status >= 0)
@@ -336,30 +355,24 @@ void PlaybinEngine::onStateChanged(GstMessage* message)
         audioSinkFellBack())
         finish(EngineEvent::failed({StreamFailure::Kind::NoAudioOutput}));
     else if (source == GST_OBJECT(m_playbin.get()) && newState == GST_STATE_PLAYING &&
-             m_stage == Stage::Starting)
-        listenForSound();
-    else if (source == GST_OBJECT(m_playbin.get()) && newState == GST_STATE_PAUSED &&
-             m_stage == Stage::Filling &&
-             gst_element_get_state(m_playbin.get(), nullptr, nullptr, 0) ==
-                 GST_STATE_CHANGE_NO_PREROLL) {
-        m_live = true;
-        endFill(); // a live source gives nothing until it plays
-    }
+             m_fill.stage() == FillControl::Stage::Starting) {
+        // PipeWire's session manager gives a new stream the volume it last kept for the
+        // program, over the one the sink asked for: the gain goes again before the sound starts.
+        applyLoudness();
+        m_fill.onPlaying(sinkGrant());
+    } else if (source == GST_OBJECT(m_playbin.get()) && newState == GST_STATE_PAUSED &&
+               gst_element_get_state(m_playbin.get(), nullptr, nullptr, 0) ==
+                   GST_STATE_CHANGE_NO_PREROLL)
+        m_fill.onNoPreroll();
 }
 
-// GStreamer's documentation asks to pause below 100 % buffering and play again at 100 %. In
-// practice, a slow stream (a 24 kb/s Ogg) paused that way for a few seconds came back to
-// PLAYING with pulsesink stuck and silent, here as with gst-launch-1.0; radio also glitches
-// with the pausing. And the percentage is that of the network queue, which says little of the
-// sound: playsink's queue behind it holds the sound itself. So the pipeline waits for that
-// queue instead (see fill), and the network's percentage only feeds the status until the queue
-// is there to be measured.
+// The network queue's level tells the status only until playsink's queue is there to be
+// measured (see FillControl::onNetworkBuffering).
 void PlaybinEngine::onBuffering(GstMessage* message)
 {
     int percent = 100;
     gst_message_parse_buffering(message, &percent);
-    if (percent < 100 && m_stage == Stage::Filling && !m_sinkQueue)
-        m_listener(EngineEvent::buffering(percent));
+    m_fill.onNetworkBuffering(percent, static_cast<bool>(m_sinkQueue));
 }
 
 // Runs on the GStreamer thread that adds the element (a streaming thread, or the one changing
@@ -399,99 +412,60 @@ void PlaybinEngine::onSinkQueueEmpty(GstElement* queue, gpointer shared)
         postNews(queue, QueueEmptyMessage);
 }
 
-// Runs on a streaming thread, for every piece of sound that enters the queue: the queue is full
-// once what it holds and this piece reach the target. Counted in time as the pieces come, so the
-// end of a refill does not wait for the queue's own limit to hold back one more.
+// Runs on a streaming thread, for every piece of sound that enters the queue: the fill is
+// complete once the sound gathered since it began, this piece's included, reaches the target.
+// Counted in time as the pieces come, so the end of a refill does not wait for the queue's own
+// limit to hold back one more. Pieces without a time count by the queue's level.
 GstPadProbeReturn PlaybinEngine::onSinkQueueInput(GstPad* pad, GstPadProbeInfo* info,
                                                   gpointer shared)
 {
     auto& watch = *static_cast<Shared*>(shared);
-    if (watch.queueWatch.load() != QueueWatch::Full)
-        return GST_PAD_PROBE_OK;
-    GstElement* queue = GST_PAD_PARENT(pad);
-    guint64 level = 0;
-    g_object_get(queue, "current-level-time", &level, nullptr);
     const GstBuffer* piece = GST_PAD_PROBE_INFO_BUFFER(info);
     const guint64 length = GST_BUFFER_DURATION_IS_VALID(piece) ? GST_BUFFER_DURATION(piece) : 0;
+    watch.soundInNs.fetch_add(length, std::memory_order_relaxed);
+    if (watch.queueWatch.load() != QueueWatch::Full)
+        return GST_PAD_PROBE_OK;
+    const GstClockTime start = runningTimeOf(pad, piece);
+    guint64 gathered = 0;
+    if (GST_CLOCK_TIME_IS_VALID(start)) {
+        guint64 first = GST_CLOCK_TIME_NONE;
+        watch.fillStartNs.compare_exchange_strong(first, start);
+        first = watch.fillStartNs.load();
+        gathered = start + length > first ? start + length - first : 0;
+    } else {
+        g_object_get(GST_PAD_PARENT(pad), "current-level-time", &gathered, nullptr);
+        gathered += length;
+    }
+    watch.gatheredNs.store(gathered);
+    GstElement* queue = GST_PAD_PARENT(pad);
     QueueWatch expected = QueueWatch::Full;
-    if (level + length >= watch.fillNs.load() &&
+    if (gathered >= watch.fillNs.load() &&
         watch.queueWatch.compare_exchange_strong(expected, QueueWatch::None))
         postNews(queue, QueueFullMessage);
     return GST_PAD_PROBE_OK;
 }
 
-void PlaybinEngine::onQueueNews(GstMessage* message)
+void PlaybinEngine::onApplicationMessage(GstMessage* message)
 {
     const GstStructure* news = gst_message_get_structure(message);
     if (!news)
         return;
-    if (gst_structure_has_name(news, QueueEmptyMessage) && m_stage == Stage::Playing)
-        m_dryCheck.start();
-    else if (gst_structure_has_name(news, QueueFullMessage) && m_stage == Stage::Filling)
-        endFill();
+    if (gst_structure_has_name(news, QueueEmptyMessage)) {
+        m_emptyAt = EmptyMoment{m_shared->soundInNs.load(), now()};
+        m_fill.onQueueEmpty();
+    } else if (gst_structure_has_name(news, QueueFullMessage))
+        m_fill.onQueueFull();
+    else if (gst_structure_has_name(news, TitleMessage))
+        m_listener(
+            EngineEvent::title(QString::fromUtf8(gst_structure_get_string(news, TitleField))));
 }
 
-// The stream gathers sound paused: at its start, and whenever the queue in front of the sink
-// ran empty while playing, as the network has not kept up.
-// Played at once, a stream has only what the server's first burst gave; a slow link ran the
-// queue dry at once, and the pause that followed, before the sink had played anything, cost a
-// second silence as long as the pause once the sound had started: the sink had counted the
-// pause as played and skipped that much of what came after.
-// Playing on through a stall is silence for good: the clock runs on, the data that comes back
-// is late for it, and the sink drops all of it. Paused, the clock waits and the queue fills;
-// the stream goes on where it stopped. A sink that is slow to take data (a new null sink holds
-// its first data back for about a second while its clock runs on) fills this queue instead, so
-// it is not taken for a stall; comparing the clock with the sink's data did.
-void PlaybinEngine::beginFill(std::chrono::milliseconds target)
-{
-    m_stage = Stage::Filling;
-    m_soundWatch.stop();
-    m_dryCheck.stop();
-    m_shared->fillNs.store(std::chrono::nanoseconds(target).count());
-    m_shared->queueWatch.store(QueueWatch::Full);
-}
-
-// A stream that ran dry is paused from PLAYING: its source and sink are open already.
-void PlaybinEngine::fill(std::chrono::milliseconds target)
-{
-    beginFill(target);
-    if (gst_element_set_state(m_playbin.get(), GST_STATE_PAUSED) == GST_STATE_CHANGE_NO_PREROLL) {
-        endFill();
-        return;
-    }
-    if (m_heard)
-        m_listener(EngineEvent::buffering(0));
-    m_fillReport.start();
-}
-
-void PlaybinEngine::endFill()
-{
-    m_stage = Stage::Starting;
-    m_shared->queueWatch.store(QueueWatch::None);
-    m_fillReport.stop();
-    gst_element_set_state(m_playbin.get(), GST_STATE_PLAYING);
-}
-
-// A connection closed while filling never fills the queue, and a paused sink keeps the
-// stream's end to itself: the end is told here, and the policy reconnects. A stream that ends
-// before it was ever heard plays what it has.
-void PlaybinEngine::reportFill()
+// How much sound has been gathered since the fill began, and whether the stream has ended.
+std::optional<FillReading> PlaybinEngine::readFill()
 {
     if (!m_sinkQueue && !findSinkQueue())
-        return;
-    if (reachedEnd(m_sinkQueue.get())) {
-        if (m_heard)
-            finish(EngineEvent::ended());
-        else
-            endFill();
-        return;
-    }
-    guint64 level = 0;
-    g_object_get(m_sinkQueue.get(), "current-level-time", &level, nullptr);
-    const guint64 target = m_shared->fillNs.load();
-    if (target > 0)
-        m_listener(
-            EngineEvent::buffering(static_cast<int>(std::min(level * 100 / target, guint64(99)))));
+        return std::nullopt;
+    return FillReading{reachedEnd(m_sinkQueue.get()), toMs(m_shared->gatheredNs.load())};
 }
 
 bool PlaybinEngine::findSinkQueue()
@@ -501,75 +475,52 @@ bool PlaybinEngine::findSinkQueue()
     return static_cast<bool>(m_sinkQueue);
 }
 
-// The pipeline plays, but the sink may take a while to start: a sound server waits until it
-// holds enough, and the sink's clock stands still until then. The stream is heard once that
-// clock has run for a period of the sink: the server hands the sound on a period at a time.
-// The pipeline's position would not do: a live HLS stream's jumps to the stream's own time at
-// once.
-void PlaybinEngine::listenForSound()
-{
-    // PipeWire's session manager gives a new stream the volume it last kept for the program,
-    // over the one the sink asked for: the gain goes again before the sound starts.
-    applyLoudness();
-    m_runningAtStart = runningTime();
-    m_soundWatch.start();
-}
-
-void PlaybinEngine::onSoundWatch()
-{
-    const GstClockTime running = runningTime();
-    if (!GST_CLOCK_TIME_IS_VALID(running))
-        return;
-    if (!GST_CLOCK_TIME_IS_VALID(m_runningAtStart)) {
-        m_runningAtStart = running;
-        return;
-    }
-    if (running < m_runningAtStart + SinkPeriodUs * GST_USECOND)
-        return;
-    m_soundWatch.stop();
-    m_stage = Stage::Playing;
-    m_heard = true;
-    armEmptyWatch();
-    m_listener(EngineEvent::playing());
-}
-
-GstClockTime PlaybinEngine::runningTime() const
+std::optional<FillControl::Duration> PlaybinEngine::runningTime() const
 {
     GstClock* clock = gst_element_get_clock(m_playbin.get());
     if (!clock)
-        return GST_CLOCK_TIME_NONE;
+        return std::nullopt;
     const GstClockTime now = gst_clock_get_time(clock);
     gst_object_unref(clock);
     const GstClockTime base = gst_element_get_base_time(m_playbin.get());
-    return now >= base ? now - base : 0;
+    return toMs(now >= base ? now - base : 0);
 }
 
-// The queue says it ran empty only as it does: it may have done so while the sink was starting.
-// A live source (the player's tone) hands on its sound as it makes it, so the queue before the
-// sink is empty most of the time: that is no stall, and pausing it to fill made it silent.
-void PlaybinEngine::armEmptyWatch()
+FillControl::Duration PlaybinEngine::now() const
 {
-    if (m_live)
-        return;
-    m_shared->queueWatch.store(QueueWatch::Empty);
-    if (!m_sinkQueue && !findSinkQueue())
-        return;
-    guint64 level = 0;
-    g_object_get(m_sinkQueue.get(), "current-level-time", &level, nullptr);
-    QueueWatch expected = QueueWatch::Empty;
-    if (level == 0 && m_shared->queueWatch.compare_exchange_strong(expected, QueueWatch::None))
-        fill(m_refillTarget.afterUnderrun(std::chrono::milliseconds(m_clock.elapsed())));
+    return FillControl::Duration(m_clock.elapsed());
 }
 
-// Only a title that differs from the last one gets this far (see screenMessage).
-void PlaybinEngine::onTag(GstMessage* message)
+// What the sound server granted, read from the sink's ring buffer once it plays; what was asked
+// for where the sink has none (a sink that is no audio sink, or a fallback).
+SinkGrant PlaybinEngine::sinkGrant() const
 {
-    GstTagList* raw = nullptr;
-    gst_message_parse_tag(message, &raw);
-    const GstTagListRef tags(raw, RefMode::Adopt);
-    const QString title = streamTitle(tags.get());
-    if (!title.isEmpty())
-        m_listener(EngineEvent::title(title));
+    SinkGrant grant{toMs(SinkBufferUs * GST_USECOND), toMs(SinkPeriodUs * GST_USECOND)};
+    GstIterator* children = gst_bin_iterate_sinks(GST_BIN(m_audioSink.get()));
+    GValue item = G_VALUE_INIT;
+    while (gst_iterator_next(children, &item) == GST_ITERATOR_OK) {
+        auto* child = GST_ELEMENT(g_value_get_object(&item));
+        if (GST_IS_AUDIO_BASE_SINK(child)) {
+            auto* sink = GST_AUDIO_BASE_SINK(child);
+            GST_OBJECT_LOCK(sink);
+            const GstAudioRingBuffer* ring = sink->ringbuffer;
+            if (ring && ring->spec.info.rate > 0 && ring->spec.info.bpf > 0) {
+                const gint64 bytesPerMs = gint64(ring->spec.info.rate) * ring->spec.info.bpf / 1000;
+                if (bytesPerMs > 0 && ring->spec.segsize > 0) {
+                    grant.period = FillControl::Duration(ring->spec.segsize / bytesPerMs);
+                    grant.buffer = FillControl::Duration(gint64(ring->spec.segsize) *
+                                                         ring->spec.segtotal / bytesPerMs);
+                }
+            }
+            GST_OBJECT_UNLOCK(sink);
+        }
+        g_value_reset(&item);
+    }
+    g_value_unset(&item);
+    gst_iterator_free(children);
+    qCDebug(lcPlayback) << "sound server granted" << grant.buffer.count() << "ms, asking every"
+                        << grant.period.count() << "ms";
+    return grant;
 }
 
 void PlaybinEngine::onError(GstMessage* message)
@@ -578,6 +529,86 @@ void PlaybinEngine::onError(GstMessage* message)
         gst_object_has_as_ancestor(GST_MESSAGE_SRC(message), GST_OBJECT(m_audioSink.get()));
     finish(EngineEvent::failed(fromSink ? StreamFailure(StreamFailure::Kind::NoAudioOutput)
                                         : failureFromError(message, m_httpStatus)));
+}
+
+// A stream that ran dry is paused from PLAYING: its source and sink are open already.
+bool PlaybinEngine::pause()
+{
+    return gst_element_set_state(m_playbin.get(), GST_STATE_PAUSED) != GST_STATE_CHANGE_NO_PREROLL;
+}
+
+void PlaybinEngine::play()
+{
+    gst_element_set_state(m_playbin.get(), GST_STATE_PLAYING);
+}
+
+void PlaybinEngine::watchForFull(std::chrono::milliseconds target)
+{
+    m_shared->fillNs.store(std::chrono::nanoseconds(target).count());
+    m_shared->fillStartNs.store(GST_CLOCK_TIME_NONE);
+    m_shared->gatheredNs.store(0);
+    m_shared->queueWatch.store(QueueWatch::Full);
+}
+
+FillPipeline::Queue PlaybinEngine::watchForEmpty()
+{
+    const auto emptyAt = std::exchange(m_emptyAt, std::nullopt);
+    const guint64 soundIn = m_shared->soundInNs.load();
+    m_shared->queueWatch.store(QueueWatch::Empty);
+    if (!m_sinkQueue && !findSinkQueue())
+        return Queue::Holding;
+    guint64 level = 0;
+    g_object_get(m_sinkQueue.get(), "current-level-time", &level, nullptr);
+    QueueWatch expected = QueueWatch::Empty;
+    if (level > 0 || !m_shared->queueWatch.compare_exchange_strong(expected, QueueWatch::None))
+        return Queue::Holding;
+    // A stream that ended (a short file) ran the queue empty for good: its end reaches the sink,
+    // which tells it once it has played all.
+    if (reachedEnd(m_sinkQueue.get()))
+        return Queue::Holding;
+    // A link that keeps up brings about as much sound as was played meanwhile; one too slow for
+    // the stream brings a trickle, which never fills the queue.
+    if (emptyAt && 4 * toMs(soundIn - emptyAt->soundInNs) >= 3 * (now() - emptyAt->time)) {
+        m_emptyAt = EmptyMoment{soundIn, now()};
+        return Queue::Drained;
+    }
+    return Queue::Dry;
+}
+
+void PlaybinEngine::stopWatching()
+{
+    m_shared->queueWatch.store(QueueWatch::None);
+}
+
+QTimer& PlaybinEngine::timerFor(Timer timer)
+{
+    switch (timer) {
+    case Timer::FillReport:
+        return m_fillReport;
+    case Timer::SoundWatch:
+        return m_soundWatch;
+    case Timer::DryCheck:
+        break;
+    }
+    return m_dryCheck;
+}
+
+void PlaybinEngine::startTimer(Timer timer, std::chrono::milliseconds interval)
+{
+    timerFor(timer).start(interval);
+}
+
+void PlaybinEngine::stopTimer(Timer timer)
+{
+    timerFor(timer).stop();
+}
+
+void PlaybinEngine::report(const EngineEvent& event)
+{
+    if (event.kind == EngineEvent::Kind::Ended)
+        finish(event);
+    else
+        m_listener(event);
 }
 
 // The stream is over: the pipeline stops before the policy hears of it, so the policy may

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "playback/bus_watch.h"
+#include "playback/fill_control.h"
 #include "playback/gst_handles.h"
 #include "playback/player_parts.h"
-#include "playback/refill_target.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -11,13 +11,14 @@
 #include <QUrl>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace wavelark {
 
 // One playbin for the life of the player, unless one has to be given up (see stop): starts and
 // stops streams, sets the gain and turns bus messages into events. Knows nothing of retries or
 // status texts; those are the policy's.
-class PlaybinEngine final : public StreamEngine
+class PlaybinEngine final : public StreamEngine, private FillPipeline
 {
 public:
     using Listener = std::function<void(const EngineEvent&)>;
@@ -33,9 +34,6 @@ public:
     void setLoudness(double gain) override;
 
 private:
-    // Where a stream is: gathering sound paused (at the start and after running dry), playing
-    // but not yet heard, or heard.
-    enum class Stage { Idle, Filling, Starting, Playing };
     // What the streaming threads are to report of the queue before the sink.
     enum class QueueWatch { None, Empty, Full };
     struct Shared;
@@ -43,29 +41,35 @@ private:
     void makePlaybin();
     void dropPlaybin();
     static GstBusSyncReply screenMessage(GstBus* bus, GstMessage* message, gpointer shared);
-    static bool isNewTitle(Shared& shared, GstMessage* tagMessage);
+    static bool postNewTitle(GstBus* bus, GstMessage* tagMessage, Shared& shared);
     void onMessage(GstMessage* message);
     void onStateChanged(GstMessage* message);
     void onBuffering(GstMessage* message);
-    void onTag(GstMessage* message);
+    void onApplicationMessage(GstMessage* message);
     void onError(GstMessage* message);
     static void onElementAdded(GstBin* bin, GstBin* parent, GstElement* element, gpointer shared);
     static void watchSinkQueue(GstElement* queue, gpointer shared);
     static void onSinkQueueEmpty(GstElement* queue, gpointer shared);
     static GstPadProbeReturn onSinkQueueInput(GstPad* pad, GstPadProbeInfo* info, gpointer shared);
-    void onQueueNews(GstMessage* message);
-    void beginFill(std::chrono::milliseconds target);
-    void fill(std::chrono::milliseconds target);
-    void endFill();
-    void reportFill();
-    void listenForSound();
-    void onSoundWatch();
-    GstClockTime runningTime() const;
-    void armEmptyWatch();
+    std::optional<FillControl::Duration> runningTime() const;
+    std::optional<FillReading> readFill();
     bool findSinkQueue();
+    SinkGrant sinkGrant() const;
     void finish(const EngineEvent& event);
     void applyLoudness();
     bool audioSinkFellBack() const;
+    FillControl::Duration now() const;
+
+    // FillPipeline
+    bool pause() override;
+    void play() override;
+    void watchForFull(std::chrono::milliseconds target) override;
+    Queue watchForEmpty() override;
+    void stopWatching() override;
+    void startTimer(Timer timer, std::chrono::milliseconds interval) override;
+    void stopTimer(Timer timer) override;
+    void report(const EngineEvent& event) override;
+    QTimer& timerFor(Timer timer);
 
     Listener m_listener;
     GstElementRef m_playbin;
@@ -73,20 +77,21 @@ private:
     Shared* m_shared = nullptr; // the playbin's, which owns it
     std::unique_ptr<BusWatch> m_watch;
     double m_gain = 1.0;
-    bool m_active = false;
-    Stage m_stage = Stage::Idle;
-    bool m_heard = false; // the stream has been heard since it started
-    bool m_live = false;  // the stream's source is live: it prerolls nothing
+    FillControl m_fill;
     QUrl m_url;
-    RefillTarget m_refillTarget;
-    RefillTarget::Scale m_refillScale;
     QElapsedTimer m_clock;
     GstElementRef m_sinkQueue;
     QTimer m_fillReport;
     QTimer m_soundWatch;
     QTimer m_dryCheck;
-    GstClockTime m_runningAtStart = GST_CLOCK_TIME_NONE;
     int m_httpStatus = -1;
+    // When the sink's queue was last told to be empty, and how much sound had entered it then.
+    struct EmptyMoment
+    {
+        guint64 soundInNs;
+        FillControl::Duration time;
+    };
+    std::optional<EmptyMoment> m_emptyAt;
 };
 
 } // namespace wavelark

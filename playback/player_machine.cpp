@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 #include "playback/local_address.h"
+#include "playback/playback_log.h"
 #include "playback/retry_backoff.h"
 #include "playback/status_text.h"
 #include "playback/volume_curve.h"
@@ -21,6 +22,31 @@ constexpr int MaxPlaylistDepth = 3;
 // than holding it back for GStreamer's 15 s. Servers that answer at all start within a second.
 constexpr int EntryBudgetMs = 5'000;
 constexpr int CountDownStepMs = 1'000;
+
+const char* stateName(PlayerState state)
+{
+    switch (state) {
+    case PlayerState::Idle:
+        return "idle";
+    case PlayerState::FetchingPlaylist:
+        return "fetching a playlist";
+    case PlayerState::Connecting:
+        return "connecting";
+    case PlayerState::Buffering:
+        return "buffering";
+    case PlayerState::Playing:
+        return "playing";
+    case PlayerState::WaitingToReconnect:
+        return "waiting to reconnect";
+    case PlayerState::Probing:
+        return "probing";
+    case PlayerState::Failed:
+        return "failed";
+    case PlayerState::Stopped:
+        break;
+    }
+    return "stopped";
+}
 
 bool usesEngine(PlayerState state)
 {
@@ -114,6 +140,10 @@ void PlayerMachine::enter(PlayerState state)
         m_engine.stop();
     if (!keepsCandidates(state))
         m_candidates.clear();
+    if (state != m_state)
+        qCDebug(lcPlayback).nospace().noquote()
+            << "player: " << stateName(m_state) << " -> " << stateName(state) << " ("
+            << m_current.url.toString() << ")";
     m_state = state;
 }
 
@@ -240,7 +270,7 @@ void PlayerMachine::takeEngineEvent(const EngineEvent& event)
         break;
     case Kind::Ended:
         if (m_hasPlayed)
-            scheduleReconnect();
+            scheduleReconnect(QStringLiteral("the stream ended"));
         else
             onFailure({StreamFailure::Kind::UnsupportedFormat});
         break;
@@ -258,7 +288,7 @@ void PlayerMachine::onFailure(const StreamFailure& failure)
         m_failure = failure;
         enter(PlayerState::Failed);
     } else if (m_hasPlayed) {
-        scheduleReconnect();
+        scheduleReconnect(failureReason(failure));
     } else if (failure.kind == StreamFailure::Kind::UnsupportedFormat && !m_current.fetched &&
                m_current.depth < MaxPlaylistDepth) {
         fetchPlaylist();
@@ -276,7 +306,7 @@ void PlayerMachine::onFailure(const StreamFailure& failure)
 void PlayerMachine::giveUp()
 {
     if (m_hasPlayed) {
-        scheduleReconnect();
+        scheduleReconnect(failureReason(m_failure));
     } else if (m_failure.kind == StreamFailure::Kind::CannotConnect) {
         enter(PlayerState::Probing);
         m_probe.start(m_current.url);
@@ -294,10 +324,13 @@ void PlayerMachine::onProbed(StreamFailure::Kind kind)
     tell();
 }
 
-void PlayerMachine::scheduleReconnect()
+void PlayerMachine::scheduleReconnect(const QString& reason)
 {
     ++m_reconnects;
     m_secondsToReconnect = retryDelaySeconds(m_reconnects);
+    qCDebug(lcPlayback).nospace().noquote()
+        << "player: reconnect " << m_reconnects << " to " << m_current.url.toString() << " in "
+        << m_secondsToReconnect << " s: " << reason;
     enter(PlayerState::WaitingToReconnect);
     m_timer.start(CountDownStepMs);
 }

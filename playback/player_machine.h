@@ -65,7 +65,7 @@ private:
     void takeEngineEvent(const EngineEvent& event);
     void onFailure(const StreamFailure& failure);
     void giveUp();
-    void scheduleReconnect();
+    void scheduleReconnect(const QString& reason);
     void countDown();
     void tell();
 

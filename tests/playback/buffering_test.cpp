@@ -138,6 +138,60 @@ INSTANTIATE_TEST_SUITE_P(Streams, StartTest,
                              return name;
                          });
 
+struct StallCase
+{
+    const char* path;
+    int stallSeconds;
+};
+
+void PrintTo(const StallCase& c, std::ostream* os)
+{
+    *os << c.path;
+}
+
+class StallEndTest : public BufferingTest, public testing::WithParamInterface<StallCase>
+{
+};
+
+// The station sends nothing for a while, from StallAfterMs after the request, longer than the
+// player holds: once it sends again, the player gathers its refill and is heard again within
+// RecoveryMs, saying "Playing" only over sound. An Opus station's Ogg pages of a second each
+// bring a second of sound at once, which is all a first refill asks for.
+TEST_P(StallEndTest, SoundComesBackSoonAfterTheStall)
+{
+    constexpr int StallAfterMs = 3000;
+    constexpr int RecoveryMs = 1200;
+    GstMediaPlayer player;
+    MonitorRecording recording(*m_sink);
+    std::vector<Mark> marks;
+    QObject::connect(&player, &MediaPlayer::statusChanged, [&](const QString& status) {
+        marks.push_back({recording.mark(), status});
+    });
+    const int requested = recording.mark();
+    player.setUrl(s_server->url(QString::fromLatin1(GetParam().path)));
+    const int resumeMs = StallAfterMs + GetParam().stallSeconds * 1000;
+    QTest::qWait(resumeMs + 4000);
+    const auto levels = recording.stop();
+    const int resumed = requested + resumeMs / MonitorRecording::WindowMs;
+    int heard = resumed;
+    while (heard < static_cast<int>(levels.size()) && !audible(levels[heard]))
+        ++heard;
+    EXPECT_LE((heard - resumed) * MonitorRecording::WindowMs, RecoveryMs) << timeline(marks);
+    EXPECT_EQ(silencesUnderPlaying(marks, levels), "") << timeline(marks);
+    ASSERT_FALSE(marks.empty());
+    EXPECT_TRUE(isPlaying(marks.back().status)) << timeline(marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streams, StallEndTest,
+                         testing::Values(StallCase{"/paced.opus?burst=1&stall=4", 4},
+                                         StallCase{"/paced.mp3?burst=1&stall=4", 4}),
+                         [](const auto& info) {
+                             std::string name;
+                             for (const char* c = info.param.path + 1; *c && *c != '?'; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
 // A link at half the stream's rate runs dry again and again; each refill gathers twice the
 // last, so the stretches between drop-outs grow: 6 s, then 10 s, where a fixed second of refill
 // dropped out every 6 s. Up to 8 s instead of 10, to keep the run short. The third drop-out

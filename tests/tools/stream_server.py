@@ -37,9 +37,10 @@ The titles sit at the same byte positions whatever the writes.
 Paced stations send a recording of their format in small pieces at a fraction of its real rate,
 as a link too slow (or just fast enough) for it would deliver it; made on first request, each
 long enough for any test, ended when it has been sent:
-  /paced.<format>?speed=<fraction>&burst=<s>   format mp3, flac or opus (Ogg, one-second pages);
-                  speed 1 is real time (the default); burst is the seconds of sound sent at once
-                  first (default 0)
+  /paced.<format>?speed=<fraction>&burst=<s>&stall=<s>   format mp3, flac or opus (Ogg, one-second
+                  pages); speed 1 is real time (the default); burst is the seconds of sound sent
+                  at once first (default 0); stall, when given, is the seconds the station sends
+                  nothing from STALL_AFTER s after the request on, before it goes on at its pace
   /chained.opus?speed=..&burst=..   Ogg Opus chained from songs of CHAINED_SONG_SECONDS, as a
                   station that starts a new logical stream with every song
   /live.m3u8?<id> a live HLS playlist of AAC segments of HLS_SEGMENT_SECONDS: the last
@@ -381,6 +382,8 @@ class Handler(BaseHTTPRequestHandler):
         options = urllib.parse.parse_qs(query)
         speed = float(options.get("speed", ["1"])[0])
         burst = float(options.get("burst", ["0"])[0])
+        stall = float(options.get("stall", ["0"])[0])
+        stall_from = time.monotonic() + STALL_AFTER
         data = self.server.recordings.get(name)
         self.send_response(200)
         self.send_header("Content-Type", content_type)
@@ -392,6 +395,11 @@ class Handler(BaseHTTPRequestHandler):
             delay = (offset / bytes_per_second - burst) / speed - (time.monotonic() - start)
             if delay > 0:
                 time.sleep(delay)
+            if stall and time.monotonic() >= stall_from:
+                silence = stall_from + stall - time.monotonic()
+                time.sleep(max(0.0, silence))
+                start += max(0.0, silence)
+                stall = 0
             self.wfile.write(data[offset:offset + piece])
 
     def live_playlist(self, station):
