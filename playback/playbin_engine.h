@@ -3,6 +3,7 @@
 #include "playback/bus_watch.h"
 #include "playback/gst_handles.h"
 #include "playback/player_parts.h"
+#include "playback/recording_tap.h"
 #include "playback/refill_target.h"
 
 #include <QElapsedTimer>
@@ -22,7 +23,9 @@ class PlaybinEngine final : public StreamEngine
 public:
     using Listener = std::function<void(const EngineEvent&)>;
 
-    explicit PlaybinEngine(Listener listener, RefillTarget::Scale refillScale = {});
+    // The tap, where given, sees the frames of every stream played.
+    explicit PlaybinEngine(Listener listener, RefillTarget::Scale refillScale = {},
+                           std::shared_ptr<RecordingTap> tap = {});
     ~PlaybinEngine() override;
     PlaybinEngine(const PlaybinEngine&) = delete;
     PlaybinEngine& operator=(const PlaybinEngine&) = delete;
@@ -80,6 +83,7 @@ private:
     QUrl m_url;
     RefillTarget m_refillTarget;
     RefillTarget::Scale m_refillScale;
+    std::shared_ptr<RecordingTap> m_tap;
     QElapsedTimer m_clock;
     GstElementRef m_sinkQueue;
     QTimer m_fillReport;

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "playback/gst_handles.h"
+
+#include <QString>
+#include <memory>
+
+namespace wavelark {
+
+// The tags of a song's file.
+struct SongTags
+{
+    QString title;  // as the stream announced it
+    QString station;
+};
+
+// One song's file: the stream's frames as they came from its parser or demuxer, kept in the
+// container of their codec, tagged. A small pipeline of its own (appsrc, the codec's tagger or
+// muxer, filesink) writes it on its own thread, in blocks; nothing is decoded or encoded for the
+// forms that can be kept as they are. Its bus reports to the bus given, where the recorder reads
+// its end and its errors.
+class RecordingFile
+{
+public:
+    // The file's extension for the stream's caps.
+    static QString extensionFor(const GstCaps* caps);
+
+    // Starts the file's pipeline; nothing for caps that no pipeline can be made for.
+    static std::unique_ptr<RecordingFile> open(const GstCaps* caps, const QString& path,
+                                               const SongTags& tags, GstBus* reports);
+    ~RecordingFile();
+    RecordingFile(const RecordingFile&) = delete;
+    RecordingFile& operator=(const RecordingFile&) = delete;
+
+    const QString& path() const { return m_path; }
+    GstElement* pipeline() const { return m_pipeline.get(); }
+    // Takes a frame of the stream; header packets the file began with already are passed over.
+    void write(GstBuffer* frame);
+    // No more frames: the muxer writes what it holds and the pipeline reports its end.
+    void finish();
+    // Ends the pipeline; after its end was reported, or to give it up.
+    void close();
+
+private:
+    RecordingFile(GstElementRef pipeline, const QString& path);
+    void setCaps(const GstCaps* caps, GstBufferList* headers);
+    void writeHeaders(GstBufferList* headers);
+    void push(GstBuffer* buffer);
+
+    GstElementRef m_pipeline;
+    GstElementRef m_source;
+    QString m_path;
+    GstClockTime m_written = 0; // of sound, from the file's start
+    bool m_headersWritten = false;
+};
+
+} // namespace wavelark

@@ -1,0 +1,204 @@
+// Recordings of local stations in each form, read back by GStreamer's discoverer.
+#include "playback/player_factory.h"
+#include "tests/playback/sound_fixtures.h"
+#include "tests/support/mounted_folder.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <QUrl>
+#include <gst/pbutils/pbutils.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <iostream>
+
+namespace wavelark::test {
+namespace {
+
+// The server's songs (SONG_SECONDS); the discoverer's reading of a whole one may be off by this.
+constexpr double SongSeconds = 3.0;
+constexpr double SongToleranceSeconds = 0.5;
+constexpr int WaitMs = 30'000;
+const QString Station = QStringLiteral("Test Station");
+
+// What the discoverer makes of a file.
+struct Discovered
+{
+    bool ok = false;
+    double seconds = 0;
+    std::string codec; // the caps of the audio stream
+    std::string title;
+    std::string album;
+};
+
+std::string tagOf(const GstTagList* tags, const char* tag)
+{
+    gchar* value = nullptr;
+    if (!tags || !gst_tag_list_get_string(tags, tag, &value))
+        return {};
+    std::string text = value;
+    g_free(value);
+    return text;
+}
+
+Discovered discover(const QString& path)
+{
+    Discovered found;
+    GstDiscoverer* discoverer = gst_discoverer_new(10 * GST_SECOND, nullptr);
+    const QByteArray uri = QUrl::fromLocalFile(path).toEncoded();
+    GstDiscovererInfo* info = gst_discoverer_discover_uri(discoverer, uri.constData(), nullptr);
+    if (info && gst_discoverer_info_get_result(info) == GST_DISCOVERER_OK) {
+        found.ok = true;
+        found.seconds = double(gst_discoverer_info_get_duration(info)) / GST_SECOND;
+        GList* streams = gst_discoverer_info_get_audio_streams(info);
+        if (streams) {
+            GstCaps* caps = gst_discoverer_stream_info_get_caps(GST_DISCOVERER_STREAM_INFO(streams->data));
+            gchar* text = gst_caps_to_string(caps);
+            found.codec = text;
+            g_free(text);
+            gst_caps_unref(caps);
+        }
+        gst_discoverer_stream_info_list_free(streams);
+        const GstTagList* tags = gst_discoverer_info_get_tags(info);
+        found.title = tagOf(tags, GST_TAG_TITLE);
+        found.album = tagOf(tags, GST_TAG_ALBUM);
+    }
+    if (info)
+        gst_discoverer_info_unref(info);
+    g_object_unref(discoverer);
+    return found;
+}
+
+RecordingPlan planFor(const QString& folder)
+{
+    return {folder, Station, [](const QString& title, const QDateTime&) {
+                return title.isEmpty() ? QStringLiteral("untitled") : title;
+            }};
+}
+
+bool waitForTitle(const MediaPlayer& player, const QString& title, int ms = WaitMs)
+{
+    return QTest::qWaitFor([&] { return player.streamTitle() == title; }, ms);
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+class RecordingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (!soundServerGiven())
+            GTEST_SKIP() << "PULSE_SERVER is not set: run through scripts/with-sound-server.sh";
+    }
+
+    std::optional<NullSink> sink{soundServerGiven() ? std::make_optional<NullSink>() : std::nullopt};
+    StreamServer server;
+    TempFolder music;
+};
+
+// Recorded from before the first sound, over three changes of the title: each whole song is a
+// file of its own, of the stream's codec, as long as the song and tagged; the fourth song's
+// file, cut by the stop, plays too.
+TEST_F(RecordingTest, EachSongOfEachFormIsAFileOfItsOwnWithItsCodecLengthAndTags)
+{
+    const struct
+    {
+        const char* path;
+        const char* extension;
+        const char* codec;
+    } forms[] = {
+
+        {"/songs.aac", "aac", "audio/mpeg, mpegversion=(int)4"},
+        {"/songs.vorbis", "ogg", "audio/x-vorbis"},
+        {"/songs.opus", "opus", "audio/x-opus"},
+        {"/songs.flac", "flac", "audio/x-flac"},
+    };
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.path);
+        const QString folder = music.filePath(QString::fromLatin1(form.extension));
+        {
+            const std::unique_ptr<MediaPlayer> player = makeMediaPlayer();
+            ASSERT_NE(player->recorder(), nullptr);
+            player->recorder()->start(planFor(folder));
+            player->setUrl(server.url(QString::fromLatin1(form.path)));
+            ASSERT_TRUE(waitForTitle(*player, QStringLiteral("Song 4")));
+            player->recorder()->stop();
+            player->stop();
+        }
+        const QString ext = QString::fromLatin1(form.extension);
+        EXPECT_EQ(filesIn(folder), QStringList({"Song 1." + ext, "Song 2." + ext, "Song 3." + ext,
+                                                "Song 4." + ext}));
+        for (int song = 1; song <= 4; ++song) {
+            SCOPED_TRACE(song);
+            const Discovered found = discover(QStringLiteral("%1/Song %2.%3").arg(folder).arg(song).arg(ext));
+            QDir().mkpath("/tmp/recdbg"); QFile::copy(QStringLiteral("%1/Song %2.%3").arg(folder).arg(song).arg(ext), QStringLiteral("/tmp/recdbg/Song %1.%2").arg(song).arg(ext));
+            std::cerr << "DBG " << form.path << " " << song << " ok=" << found.ok << " s=" << found.seconds << " codec=" << found.codec.substr(0,60) << " title=" << found.title << " album=" << found.album << "\n";
+            ASSERT_TRUE(found.ok);
+            EXPECT_EQ(found.codec.rfind(form.codec, 0), 0u) << found.codec;
+            EXPECT_EQ(found.title, "Song " + std::to_string(song));
+            EXPECT_EQ(found.album, Station.toStdString());
+            if (song < 4) {
+                EXPECT_NEAR(found.seconds, SongSeconds, SongToleranceSeconds);
+            }
+        }
+    }
+}
+
+// The station cuts every connection within its first song; the player connects again and the
+// song goes on in the same file, longer than one connection gave.
+TEST_F(RecordingTest, AReconnectWithinASongGoesOnInItsFile)
+{
+    const QString folder = music.filePath("reconnect");
+    {
+        const std::unique_ptr<MediaPlayer> player = makeMediaPlayer();
+        player->recorder()->start(planFor(folder));
+        player->setUrl(server.url("/songs.mp3?drop=1.5"));
+        ASSERT_TRUE(waitForStatus(*player, [](const QString& status) {
+            return status.contains("Reconnect", Qt::CaseInsensitive) ||
+                   status.contains("Connect", Qt::CaseInsensitive);
+        }));
+        QTest::qWait(7000);
+        player->recorder()->stop();
+        player->stop();
+    }
+    ASSERT_EQ(filesIn(folder), QStringList{"Song 1.mp3"});
+    const Discovered found = discover(folder + "/Song 1.mp3");
+    ASSERT_TRUE(found.ok);
+    EXPECT_GT(found.seconds, 2.6) << "more than one connection's sound";
+}
+
+// A music folder on a small file system that fills up: the recording ends with one report of
+// the file and why, the files before it play, and the radio plays on.
+TEST_F(RecordingTest, AFullDiskEndsTheRecordingOnceAndKeepsTheFilesPlayable)
+{
+    MountedFolder disk(music.filePath("disk"));
+    if (!disk.isMounted())
+        GTEST_SKIP() << "cannot mount a tmpfs: " << disk.failure();
+    const QString folder = disk.path() + "/Wavelark/" + Station;
+    const std::unique_ptr<MediaPlayer> player = makeMediaPlayer();
+    QSignalSpy failures(player->recorder(), &StreamRecorder::failed);
+    player->recorder()->start(planFor(folder));
+    player->setUrl(server.url("/songs.flac"));
+    ASSERT_TRUE(failures.wait(WaitMs));
+    QTest::qWait(1000);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_TRUE(failures[0][0].toString().startsWith(folder + "/Song ")) << failures[0][0].toString().toStdString();
+    EXPECT_FALSE(failures[0][1].toString().isEmpty());
+    EXPECT_FALSE(player->recorder()->isRecording());
+    EXPECT_EQ(player->state(), PlayerState::Playing);
+    const QStringList files = filesIn(folder);
+    ASSERT_FALSE(files.isEmpty());
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        EXPECT_TRUE(discover(folder + '/' + file).ok);
+    }
+}
+
+} // namespace
+} // namespace wavelark::test
