@@ -12,7 +12,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <iostream>
 
 namespace wavelark::test {
 namespace {
@@ -113,6 +112,7 @@ TEST_F(RecordingTest, EachSongOfEachFormIsAFileOfItsOwnWithItsCodecLengthAndTags
         const char* extension;
         const char* codec;
     } forms[] = {
+        {"/songs.mp3", "mp3", "audio/mpeg, mpegversion=(int)1"},
 
         {"/songs.aac", "aac", "audio/mpeg, mpegversion=(int)4"},
         {"/songs.vorbis", "ogg", "audio/x-vorbis"},
@@ -137,8 +137,6 @@ TEST_F(RecordingTest, EachSongOfEachFormIsAFileOfItsOwnWithItsCodecLengthAndTags
         for (int song = 1; song <= 4; ++song) {
             SCOPED_TRACE(song);
             const Discovered found = discover(QStringLiteral("%1/Song %2.%3").arg(folder).arg(song).arg(ext));
-            QDir().mkpath("/tmp/recdbg"); QFile::copy(QStringLiteral("%1/Song %2.%3").arg(folder).arg(song).arg(ext), QStringLiteral("/tmp/recdbg/Song %1.%2").arg(song).arg(ext));
-            std::cerr << "DBG " << form.path << " " << song << " ok=" << found.ok << " s=" << found.seconds << " codec=" << found.codec.substr(0,60) << " title=" << found.title << " album=" << found.album << "\n";
             ASSERT_TRUE(found.ok);
             EXPECT_EQ(found.codec.rfind(form.codec, 0), 0u) << found.codec;
             EXPECT_EQ(found.title, "Song " + std::to_string(song));
