@@ -20,15 +20,20 @@ struct FileForm
     const char* commentHeader = nullptr;
     int commentHeaderLength = 0;
     gsize firstHeaderSkip = 0;
+    bool opusGranules = false;
 };
 
 constexpr FileForm Mp3{"id3v2mux", "mp3"};
 constexpr FileForm Adts{"id3v2mux", "aac"};
 constexpr FileForm Vorbis{"vorbisparse ! oggmux", "ogg", "\003vorbis", 7};
-constexpr FileForm Opus{"opusparse ! oggmux", "opus", "OpusTags", 8};
+// opusparse makes headers of its own in place of the stream's, so the granules are written here;
+// the caps filter has the muxer link an audio pad.
+constexpr FileForm Opus{"capsfilter caps=audio/x-opus ! oggmux", "opus", "OpusTags", 8, 0, true};
 // 0x7F "FLAC", the mapping's version and the number of headers.
 constexpr FileForm Flac{"flactag", "flac", nullptr, 0, 9};
 constexpr FileForm Encoded{"decodebin ! audioconvert ! audioresample ! opusenc ! oggmux", "opus"};
+
+constexpr guint64 OpusRate = 48000;
 
 // The sink writes in blocks of this much.
 constexpr guint WriteBlockBytes = 64 * 1024;
@@ -115,6 +120,16 @@ GstBufferListRef headersFor(const GstCaps* caps, const FileForm& form, const Son
     return list;
 }
 
+// OpusHead: "OpusHead", version, channels, then the pre-skip (16 bits, little-endian).
+guint64 preSkipOf(GstBufferList* headers)
+{
+    guint8 head[12] = {};
+    if (gst_buffer_list_length(headers) == 0 ||
+        gst_buffer_extract(gst_buffer_list_get(headers, 0), 0, head, sizeof head) < sizeof head)
+        return 0;
+    return head[10] | (guint64(head[11]) << 8);
+}
+
 } // namespace
 
 QString RecordingFile::extensionFor(const GstCaps* caps)
@@ -164,6 +179,8 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const GstCaps* caps, const QS
     const GstTagListRef tagList = tagListFor(tags);
     setTagsOfTaggers(pipeline.get(), tagList.get());
     const GstBufferListRef headers = headersFor(caps, form, tags);
+    if (form.opusGranules)
+        file->m_opusPreSkip = preSkipOf(headers.get());
     file->setCaps(caps, headers.get());
     // A file that cannot be opened tells the recorder's bus so.
     if (gst_element_set_state(pipeline.get(), GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE)
@@ -195,7 +212,7 @@ void RecordingFile::setCaps(const GstCaps* caps, GstBufferList* headers)
 void RecordingFile::writeHeaders(GstBufferList* headers)
 {
     for (guint i = 0; i < gst_buffer_list_length(headers); ++i)
-        push(gst_buffer_ref(gst_buffer_list_get(headers, i)));
+        push(gst_buffer_copy(gst_buffer_list_get(headers, i))); // taggers rewrite theirs
     m_headersWritten = gst_buffer_list_length(headers) > 0;
 }
 
@@ -211,6 +228,11 @@ void RecordingFile::write(GstBuffer* frame)
     GST_BUFFER_OFFSET(copy) = GST_BUFFER_OFFSET_END(copy) = GST_BUFFER_OFFSET_NONE;
     if (GST_BUFFER_DURATION_IS_VALID(frame))
         m_written += GST_BUFFER_DURATION(frame);
+    // An Ogg Opus granule counts the samples at 48 kHz up to the packet's end, the decoder's
+    // pre-skip included.
+    if (m_opusPreSkip)
+        GST_BUFFER_OFFSET_END(copy) =
+            *m_opusPreSkip + gst_util_uint64_scale(m_written, OpusRate, GST_SECOND);
     push(copy);
 }
 

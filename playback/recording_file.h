@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 namespace wavelark {
 
@@ -51,6 +52,7 @@ private:
     GstElementRef m_source;
     QString m_path;
     GstClockTime m_written = 0; // of sound, from the file's start
+    std::optional<guint64> m_opusPreSkip; // for an Opus file, whose granules are written here
     bool m_headersWritten = false;
 };
 

@@ -4,10 +4,12 @@
 #include "tests/support/mounted_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QUrl>
 #include <gst/pbutils/pbutils.h>
+#include <gst/tag/tag.h>
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
@@ -27,7 +29,7 @@ struct Discovered
 {
     bool ok = false;
     double seconds = 0;
-    std::string codec; // the caps of the audio stream
+    std::string codec; // the audio stream's format, and its MPEG version where it has one
     std::string title;
     std::string album;
 };
@@ -53,10 +55,12 @@ Discovered discover(const QString& path)
         found.seconds = double(gst_discoverer_info_get_duration(info)) / GST_SECOND;
         GList* streams = gst_discoverer_info_get_audio_streams(info);
         if (streams) {
-            GstCaps* caps = gst_discoverer_stream_info_get_caps(GST_DISCOVERER_STREAM_INFO(streams->data));
-            gchar* text = gst_caps_to_string(caps);
-            found.codec = text;
-            g_free(text);
+            GstCaps* caps =
+                gst_discoverer_stream_info_get_caps(GST_DISCOVERER_STREAM_INFO(streams->data));
+            const GstStructure* format = gst_caps_get_structure(caps, 0);
+            found.codec = gst_structure_get_name(format);
+            if (int version = 0; gst_structure_get_int(format, "mpegversion", &version))
+                found.codec += " " + std::to_string(version);
             gst_caps_unref(caps);
         }
         gst_discoverer_stream_info_list_free(streams);
@@ -68,6 +72,23 @@ Discovered discover(const QString& path)
         gst_discoverer_info_unref(info);
     g_object_unref(discoverer);
     return found;
+}
+
+// GStreamer's type finding takes an ADTS file that begins with an ID3v2 tag for bare ADTS, so
+// its discoverer passes over the tag that other players read: the tag is read here.
+void readId3v2Tags(const QString& path, Discovered& found)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray start = file.read(64 * 1024);
+    GstBuffer* buffer = gst_buffer_new_memdup(start.constData(), start.size());
+    GstTagList* tags = gst_tag_list_from_id3v2_tag(buffer);
+    found.title = tagOf(tags, GST_TAG_TITLE);
+    found.album = tagOf(tags, GST_TAG_ALBUM);
+    if (tags)
+        gst_tag_list_unref(tags);
+    gst_buffer_unref(buffer);
 }
 
 RecordingPlan planFor(const QString& folder)
@@ -101,9 +122,9 @@ protected:
     TempFolder music;
 };
 
-// Recorded from before the first sound, over three changes of the title: each whole song is a
-// file of its own, of the stream's codec, as long as the song and tagged; the fourth song's
-// file, cut by the stop, plays too.
+// Recorded from the start of the stream, over three changes of the title: each song is a file of
+// its own, of the stream's codec and tagged; the whole songs between the changes are as long as
+// the song (the first file may begin within its song, and the fourth is cut by the stop).
 TEST_F(RecordingTest, EachSongOfEachFormIsAFileOfItsOwnWithItsCodecLengthAndTags)
 {
     const struct
@@ -112,9 +133,9 @@ TEST_F(RecordingTest, EachSongOfEachFormIsAFileOfItsOwnWithItsCodecLengthAndTags
         const char* extension;
         const char* codec;
     } forms[] = {
-        {"/songs.mp3", "mp3", "audio/mpeg, mpegversion=(int)1"},
+        {"/songs.mp3", "mp3", "audio/mpeg 1"},
 
-        {"/songs.aac", "aac", "audio/mpeg, mpegversion=(int)4"},
+        {"/songs.aac", "aac", "audio/mpeg 4"},
         {"/songs.vorbis", "ogg", "audio/x-vorbis"},
         {"/songs.opus", "opus", "audio/x-opus"},
         {"/songs.flac", "flac", "audio/x-flac"},
@@ -136,12 +157,15 @@ TEST_F(RecordingTest, EachSongOfEachFormIsAFileOfItsOwnWithItsCodecLengthAndTags
                                                 "Song 4." + ext}));
         for (int song = 1; song <= 4; ++song) {
             SCOPED_TRACE(song);
-            const Discovered found = discover(QStringLiteral("%1/Song %2.%3").arg(folder).arg(song).arg(ext));
+            const QString path = QStringLiteral("%1/Song %2.%3").arg(folder).arg(song).arg(ext);
+            Discovered found = discover(path);
+            if (ext == "aac")
+                readId3v2Tags(path, found);
             ASSERT_TRUE(found.ok);
-            EXPECT_EQ(found.codec.rfind(form.codec, 0), 0u) << found.codec;
+            EXPECT_EQ(found.codec, form.codec);
             EXPECT_EQ(found.title, "Song " + std::to_string(song));
             EXPECT_EQ(found.album, Station.toStdString());
-            if (song < 4) {
+            if (song == 2 || song == 3) {
                 EXPECT_NEAR(found.seconds, SongSeconds, SongToleranceSeconds);
             }
         }
