@@ -2,6 +2,8 @@
 
 #include "playback/gst_setup.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLoggingCategory>
 
 namespace wavelark {
@@ -69,11 +71,21 @@ void GstStreamRecorder::onReport(GstMessage* message)
     const GErrorPtr error(rawError);
     const GCharPtr debug(rawDebug);
     const QString path = file ? file->path() : QString::fromUtf8(debug.get());
+    if (file)
+        discardUnwritten(*file);
     qCWarning(recordingLog) << "recording ended at" << path << ":" << error->message;
     const bool wasRecording = m_tap->isRecording();
     m_tap->stop();
     if (wasRecording)
         emit failed(path, QString::fromUtf8(error->message));
+}
+
+// A file that failed before its first block reached the disk holds nothing that plays.
+void GstStreamRecorder::discardUnwritten(RecordingFile& file)
+{
+    file.close();
+    if (QFileInfo(file.path()).size() < RecordingFile::WriteBlockBytes)
+        QFile::remove(file.path());
 }
 
 // Runs at the end only: nothing else reads the bus then.

@@ -27,6 +27,7 @@ public:
 
 private:
     void onReport(GstMessage* message);
+    static void discardUnwritten(RecordingFile& file);
     void waitForFinishingFiles();
 
     GstBusRef m_reports;

@@ -35,8 +35,6 @@ constexpr FileForm Encoded{"decodebin ! audioconvert ! audioresample ! opusenc !
 
 constexpr guint64 OpusRate = 48000;
 
-// The sink writes in blocks of this much.
-constexpr guint WriteBlockBytes = 64 * 1024;
 
 FileForm formFor(const GstCaps* caps)
 {

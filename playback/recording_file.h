@@ -23,6 +23,9 @@ struct SongTags
 class RecordingFile
 {
 public:
+    // The sink writes in blocks of this much.
+    static constexpr int WriteBlockBytes = 64 * 1024;
+
     // The file's extension for the stream's caps.
     static QString extensionFor(const GstCaps* caps);
 

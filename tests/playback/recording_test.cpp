@@ -23,6 +23,8 @@ constexpr double SongSeconds = 3.0;
 constexpr double SongToleranceSeconds = 0.5;
 constexpr int WaitMs = 30'000;
 const QString Station = QStringLiteral("Test Station");
+// Two songs of the MP3 station (128 kb/s) and a little more.
+constexpr qint64 RoomBytes = 110 * 1024;
 
 // What the discoverer makes of a file.
 struct Discovered
@@ -195,18 +197,21 @@ TEST_F(RecordingTest, AReconnectWithinASongGoesOnInItsFile)
     EXPECT_GT(found.seconds, 2.6) << "more than one connection's sound";
 }
 
-// A music folder on a small file system that fills up: the recording ends with one report of
-// the file and why, the files before it play, and the radio plays on.
+// A music folder on a small file system with room for about two songs: the recording ends with
+// one report of the file and why, the files before it play, and the radio plays on.
 TEST_F(RecordingTest, AFullDiskEndsTheRecordingOnceAndKeepsTheFilesPlayable)
 {
     MountedFolder disk(music.filePath("disk"));
     if (!disk.isMounted())
         GTEST_SKIP() << "cannot mount a tmpfs: " << disk.failure();
+    disk.fill();
+    QFile filler(disk.path() + "/filler");
+    ASSERT_TRUE(filler.resize(filler.size() - RoomBytes));
     const QString folder = disk.path() + "/Wavelark/" + Station;
     const std::unique_ptr<MediaPlayer> player = makeMediaPlayer();
     QSignalSpy failures(player->recorder(), &StreamRecorder::failed);
     player->recorder()->start(planFor(folder));
-    player->setUrl(server.url("/songs.flac"));
+    player->setUrl(server.url("/songs.mp3"));
     ASSERT_TRUE(failures.wait(WaitMs));
     QTest::qWait(1000);
     ASSERT_EQ(failures.size(), 1);
