@@ -1,10 +1,10 @@
 #pragma once
 
 #include "history/title_history.h"
-#include "recording/recording_names.h"
 #include "platform/autostart.h"
 #include "platform/session_end.h"
 #include "platform/settings_store.h"
+#include "recording/recording_names.h"
 
 #include <QString>
 #include <memory>
@@ -44,9 +44,9 @@ struct ProgramContext
 
 // The program put together: the radio core, the language of the texts, then the features that
 // follow it (the tray, the desktop's media controls, the title notifications, the title history,
-// the recording, the alarm, the messenger), then the main window, whose creation runs the start-up, and its
-// dialogs. Every feature listens before the start-up, so none has to catch up with it. They live
-// until the program ends, in the reverse order; their end gives up the program's names on the
+// the recording, the alarm, the messenger), then the main window, whose creation runs the start-up,
+// and its dialogs. Every feature listens before the start-up, so none has to catch up with it. They
+// live until the program ends, in the reverse order; their end gives up the program's names on the
 // session bus and hands the signals that end a session back to their default, which ends the
 // program at once.
 class Program

@@ -104,8 +104,8 @@ void TForm1::followRecording(StationRecording& recording)
 void TForm1::showRecording(bool recording)
 {
     ui->Record->setChecked(recording);
-    ui->RecordingState->setText(
-        recording ? tr("Recording %1").arg(m_recording->station()) : QString());
+    ui->RecordingState->setText(recording ? tr("Recording %1").arg(m_recording->station())
+                                          : QString());
 }
 
 QTimer* TForm1::addTimer(const char* name, int interval, void (TForm1::*handler)())

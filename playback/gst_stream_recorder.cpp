@@ -27,8 +27,8 @@ GstBusRef makeBus()
 GstStreamRecorder::GstStreamRecorder(QObject* parent)
     : StreamRecorder(parent), m_reports(makeBus()),
       m_tap(std::make_shared<RecordingTap>(m_reports)),
-      m_watch(std::make_unique<BusWatch>(m_reports,
-                                         [this](GstMessage* message) { onReport(message); }))
+      m_watch(
+          std::make_unique<BusWatch>(m_reports, [this](GstMessage* message) { onReport(message); }))
 {
 }
 
@@ -93,9 +93,9 @@ void GstStreamRecorder::waitForFinishingFiles()
 {
     while (m_tap->hasFinishingFiles()) {
         const GstMessageRef message(
-            gst_bus_timed_pop_filtered(m_reports.get(), FinishWaitNs,
-                                       static_cast<GstMessageType>(GST_MESSAGE_EOS |
-                                                                   GST_MESSAGE_ERROR)),
+            gst_bus_timed_pop_filtered(
+                m_reports.get(), FinishWaitNs,
+                static_cast<GstMessageType>(GST_MESSAGE_EOS | GST_MESSAGE_ERROR)),
             RefMode::Adopt);
         if (!message)
             break;

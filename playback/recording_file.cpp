@@ -35,7 +35,6 @@ constexpr FileForm Encoded{"decodebin ! audioconvert ! audioresample ! opusenc !
 
 constexpr guint64 OpusRate = 48000;
 
-
 FileForm formFor(const GstCaps* caps)
 {
     const GstStructure* format = gst_caps_get_structure(caps, 0);
@@ -97,7 +96,8 @@ void setTagsOfTaggers(GstElement* pipeline, const GstTagList* tags)
 GstBufferListRef headersFor(const GstCaps* caps, const FileForm& form, const SongTags& tags)
 {
     GstBufferListRef list(gst_buffer_list_new(), RefMode::Adopt);
-    const GValue* headers = gst_structure_get_value(gst_caps_get_structure(caps, 0), "streamheader");
+    const GValue* headers =
+        gst_structure_get_value(gst_caps_get_structure(caps, 0), "streamheader");
     if (!headers || !GST_VALUE_HOLDS_ARRAY(headers))
         return list;
     const GstTagListRef tagList = tagListFor(tags);
@@ -138,8 +138,8 @@ QString RecordingFile::extensionFor(const GstCaps* caps)
 RecordingFile::RecordingFile(GstElementRef pipeline, const QString& path)
     : m_pipeline(std::move(pipeline)), m_path(path)
 {
-    m_source = GstElementRef(gst_bin_get_by_name(GST_BIN(m_pipeline.get()), "source"),
-                             RefMode::Adopt);
+    m_source =
+        GstElementRef(gst_bin_get_by_name(GST_BIN(m_pipeline.get()), "source"), RefMode::Adopt);
 }
 
 RecordingFile::~RecordingFile()
@@ -151,10 +151,9 @@ std::unique_ptr<RecordingFile> RecordingFile::open(const GstCaps* caps, const QS
                                                    const SongTags& tags, GstBus* reports)
 {
     const FileForm form = formFor(caps);
-    const QByteArray description = QByteArrayLiteral("appsrc name=source format=time ! ") +
-                                   form.chain +
-                                   " ! filesink name=sink buffer-mode=full buffer-size=" +
-                                   QByteArray::number(WriteBlockBytes);
+    const QByteArray description =
+        QByteArrayLiteral("appsrc name=source format=time ! ") + form.chain +
+        " ! filesink name=sink buffer-mode=full buffer-size=" + QByteArray::number(WriteBlockBytes);
     GError* rawError = nullptr;
     GstElementRef pipeline(gst_parse_launch(description.constData(), &rawError), RefMode::Adopt);
     const GErrorPtr error(rawError);

@@ -11,7 +11,7 @@ namespace wavelark {
 // The tags of a song's file.
 struct SongTags
 {
-    QString title;  // as the stream announced it
+    QString title; // as the stream announced it
     QString station;
 };
 
@@ -54,7 +54,7 @@ private:
     GstElementRef m_pipeline;
     GstElementRef m_source;
     QString m_path;
-    GstClockTime m_written = 0; // of sound, from the file's start
+    GstClockTime m_written = 0;           // of sound, from the file's start
     std::optional<guint64> m_opusPreSkip; // for an Opus file, whose granules are written here
     bool m_headersWritten = false;
 };

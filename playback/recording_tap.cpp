@@ -46,8 +46,7 @@ std::unique_ptr<RecordingFile> RecordingTap::takeFileOf(GstMessage* message)
 {
     const std::lock_guard lock(m_lock);
     const auto isSource = [message](const std::unique_ptr<RecordingFile>& file) {
-        return gst_object_has_as_ancestor(GST_MESSAGE_SRC(message),
-                                          GST_OBJECT(file->pipeline()));
+        return gst_object_has_as_ancestor(GST_MESSAGE_SRC(message), GST_OBJECT(file->pipeline()));
     };
     if (m_file && isSource(m_file))
         return std::move(m_file);
@@ -132,9 +131,9 @@ void RecordingTap::startFile()
 {
     const QDateTime now = QDateTime::currentDateTime();
     QDir().mkpath(m_plan->folder);
-    const QString path = QDir(m_plan->folder).filePath(m_plan->fileName(m_title, now) +
-                                                       QLatin1Char('.') +
-                                                       RecordingFile::extensionFor(m_caps.get()));
+    const QString path = QDir(m_plan->folder)
+                             .filePath(m_plan->fileName(m_title, now) + QLatin1Char('.') +
+                                       RecordingFile::extensionFor(m_caps.get()));
     m_fileTitle = m_title;
     m_file = RecordingFile::open(m_caps.get(), path, {m_title, m_plan->station}, m_reports.get());
     if (!m_file) {

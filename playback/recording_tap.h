@@ -54,8 +54,8 @@ private:
     GstBusRef m_reports;
     std::optional<RecordingPlan> m_plan;
     GstCapsRef m_caps;
-    QString m_title;                     // the stream's current one
-    QString m_fileTitle;                 // the one of the file being written
+    QString m_title;     // the stream's current one
+    QString m_fileTitle; // the one of the file being written
     std::unique_ptr<RecordingFile> m_file;
     std::vector<GstBufferRef> m_untitled;
     GstClockTime m_untitledNs = 0;

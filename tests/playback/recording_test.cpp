@@ -119,7 +119,8 @@ protected:
             GTEST_SKIP() << "PULSE_SERVER is not set: run through scripts/with-sound-server.sh";
     }
 
-    std::optional<NullSink> sink{soundServerGiven() ? std::make_optional<NullSink>() : std::nullopt};
+    std::optional<NullSink> sink{soundServerGiven() ? std::make_optional<NullSink>()
+                                                    : std::nullopt};
     StreamServer server;
     TempFolder music;
 };
@@ -137,10 +138,8 @@ TEST_F(RecordingTest, EachSongOfEachFormIsAFileOfItsOwnWithItsCodecLengthAndTags
     } forms[] = {
         {"/songs.mp3", "mp3", "audio/mpeg 1"},
 
-        {"/songs.aac", "aac", "audio/mpeg 4"},
-        {"/songs.vorbis", "ogg", "audio/x-vorbis"},
-        {"/songs.opus", "opus", "audio/x-opus"},
-        {"/songs.flac", "flac", "audio/x-flac"},
+        {"/songs.aac", "aac", "audio/mpeg 4"},   {"/songs.vorbis", "ogg", "audio/x-vorbis"},
+        {"/songs.opus", "opus", "audio/x-opus"}, {"/songs.flac", "flac", "audio/x-flac"},
     };
     for (const auto& form : forms) {
         SCOPED_TRACE(form.path);
@@ -215,7 +214,8 @@ TEST_F(RecordingTest, AFullDiskEndsTheRecordingOnceAndKeepsTheFilesPlayable)
     ASSERT_TRUE(failures.wait(WaitMs));
     QTest::qWait(1000);
     ASSERT_EQ(failures.size(), 1);
-    EXPECT_TRUE(failures[0][0].toString().startsWith(folder + "/Song ")) << failures[0][0].toString().toStdString();
+    EXPECT_TRUE(failures[0][0].toString().startsWith(folder + "/Song "))
+        << failures[0][0].toString().toStdString();
     EXPECT_FALSE(failures[0][1].toString().isEmpty());
     EXPECT_FALSE(player->recorder()->isRecording());
     EXPECT_EQ(player->state(), PlayerState::Playing);
