@@ -230,7 +230,9 @@ void RecordingFile::write(GstBuffer* frame)
     if (m_opusPreSkip)
         GST_BUFFER_OFFSET_END(copy) =
             *m_opusPreSkip + gst_util_uint64_scale(m_written, OpusRate, GST_SECOND);
-    push(copy);
+    gst_buffer_list_add(m_batch.get(), copy);
+    if (m_written - m_batchStart >= BatchNs || gst_buffer_list_length(m_batch.get()) >= BatchFrames)
+        pushBatch();
 }
 
 void RecordingFile::push(GstBuffer* buffer)
@@ -238,8 +240,20 @@ void RecordingFile::push(GstBuffer* buffer)
     gst_app_src_push_buffer(GST_APP_SRC(m_source.get()), buffer);
 }
 
+// The frames go to the file's thread in batches: a frame at a time woke it for every frame.
+void RecordingFile::pushBatch()
+{
+    if (gst_buffer_list_length(m_batch.get()) > 0)
+        gst_app_src_push_buffer_list(
+            GST_APP_SRC(m_source.get()),
+            GST_BUFFER_LIST(gst_mini_object_ref(GST_MINI_OBJECT(m_batch.get()))));
+    m_batch = GstBufferListRef(gst_buffer_list_new(), RefMode::Adopt);
+    m_batchStart = m_written;
+}
+
 void RecordingFile::finish()
 {
+    pushBatch();
     gst_app_src_end_of_stream(GST_APP_SRC(m_source.get()));
 }
 

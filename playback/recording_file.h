@@ -50,11 +50,19 @@ private:
     void setCaps(const GstCaps* caps, GstBufferList* headers);
     void writeHeaders(GstBufferList* headers);
     void push(GstBuffer* buffer);
+    void pushBatch();
 
     GstElementRef m_pipeline;
     GstElementRef m_source;
     QString m_path;
-    GstClockTime m_written = 0;           // of sound, from the file's start
+    // Frames are handed on in batches of about this much sound, or of this many frames where
+    // they tell no length.
+    static constexpr GstClockTime BatchNs = GST_SECOND / 2;
+    static constexpr guint BatchFrames = 64;
+
+    GstClockTime m_written = 0; // of sound, from the file's start
+    GstBufferListRef m_batch{gst_buffer_list_new(), RefMode::Adopt};
+    GstClockTime m_batchStart = 0;
     std::optional<guint64> m_opusPreSkip; // for an Opus file, whose granules are written here
     bool m_headersWritten = false;
 };
