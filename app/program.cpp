@@ -14,6 +14,7 @@
 #include "platform/error.h"
 #include "platform/handler_guard.h"
 #include "radio/radio_core.h"
+#include "recording/station_recording.h"
 #include "settings/program_language.h"
 #include "settings/uoptions.h"
 #include "sleep/sleep_timer.h"
@@ -47,6 +48,12 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
     QObject::connect(m_history.get(), &TitleHistory::problem, [](const QString& message) {
         runGuarded([&message] { throw Error(message); });
     });
+    m_recording =
+        std::make_unique<StationRecording>(*m_radio, player.recorder(), context.musicFolder);
+    QObject::connect(m_recording.get(), &StationRecording::problem, [](const QString& message) {
+        runGuarded([&message] { throw Error(message); });
+    });
+    m_tray->followRecording(*m_recording);
     m_alarm = std::make_unique<AlarmClock>(*m_radio, context.settings);
     m_tray->showAlarm(m_alarm->armedTime());
     QObject::connect(m_alarm.get(), &AlarmClock::armedTimeChanged, m_tray.get(),
@@ -64,6 +71,7 @@ Program::Program(const ProgramContext& context, MediaPlayer& player, MessengerNo
         messenger->follow(*m_radio);
     m_form1 = std::make_unique<TForm1>(*m_radio, *m_tray);
     m_form1->followSleepTimer(*m_sleepTimerMenu);
+    m_form1->followRecording(*m_recording);
     if (m_radio->startUp())
         m_form1->startMinimized();
     m_newEdit = std::make_unique<TNewEdit>(m_radio->stationLibrary(), m_form1.get());

@@ -4,6 +4,7 @@
 #include "platform/autostart.h"
 #include "platform/session_end.h"
 #include "platform/settings_store.h"
+#include "recording/recording_names.h"
 
 #include <QString>
 #include <memory>
@@ -22,6 +23,7 @@ class PlayingStationIcon;
 class TitleNotifier;
 class RadioCore;
 class SleepTimer;
+class StationRecording;
 class SleepTimerMenu;
 class TAbout;
 class TForm1;
@@ -37,15 +39,16 @@ struct ProgramContext
     SettingsLocation settings;
     AutostartLocation autostart = AutostartLocation::standard();
     QString historyFile = TitleHistory::standardFile();
+    QString musicFolder = standardMusicFolder();
 };
 
 // The program put together: the radio core, the language of the texts, then the features that
 // follow it (the tray, the desktop's media controls, the title notifications, the title history,
-// the alarm, the messenger), then the main window, the core's start-up, which the window shows,
-// and the dialogs. Every feature listens before the start-up, so none has to catch up with it. They
-// live until the program ends, in the reverse order; their end gives up the program's names on the
-// session bus and hands the signals that end a session back to their default, which ends the
-// program at once.
+// the recording, the alarm, the messenger), then the main window, the core's start-up, which the
+// window shows, and the dialogs. Every feature listens before the start-up, so none has to catch up
+// with it. They live until the program ends, in the reverse order; their end gives up the
+// program's names on the session bus and hands the signals that end a session back to their
+// default, which ends the program at once.
 class Program
 {
 public:
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<MprisService> m_mpris;
     std::unique_ptr<TitleNotifier> m_titleNotifier;
     std::unique_ptr<TitleHistory> m_history;
+    std::unique_ptr<StationRecording> m_recording;
     std::unique_ptr<AlarmClock> m_alarm;
     std::unique_ptr<SleepTimer> m_sleepTimer;
     std::unique_ptr<SleepTimerMenu> m_sleepTimerMenu;

@@ -4,6 +4,7 @@
 #include "platform/handler_guard.h"
 #include "platform/ui/plain_text.h"
 #include "radio/radio_core.h"
+#include "recording/station_recording.h"
 #include "sleep/sleep_timer.h"
 #include "sleep/sleep_timer_menu.h"
 #include "wavelark/version.h"
@@ -67,6 +68,9 @@ void TrayPresence::createMenu()
     }
     addItem(*m_menu, QStringLiteral("FindStations"), [this] { emit findStationsRequested(); });
     addItem(*m_menu, QStringLiteral("History"), [this] { emit historyRequested(); });
+    m_recordItem = m_menu->addAction(QString());
+    m_recordItem->setObjectName(QStringLiteral("Record"));
+    m_recordItem->setCheckable(true);
     addItem(*m_menu, QStringLiteral("Alarm"), [this] { emit alarmRequested(); });
     m_notifyItem = m_menu->addAction(QString());
     m_notifyItem->setObjectName(QStringLiteral("NotifyNewTitles"));
@@ -88,6 +92,7 @@ void TrayPresence::showMenuTexts()
         {"StopRadio", tr("&Stop Radio")},
         {"FindStations", tr("&Find Stations")},
         {"History", tr("&History")},
+        {"Record", tr("&Record")},
         {"Alarm", tr("&Alarm…")},
         {"NotifyNewTitles", tr("&Notify on New Titles")},
         {"Exit", tr("&Exit")}};
@@ -110,6 +115,20 @@ void TrayPresence::followSleepTimer(SleepTimerMenu& sleepTimer)
     m_menu->insertMenu(below, sleepTimer.createMenu(m_menu.get()));
     connect(&sleepTimer.timer(), &SleepTimer::minutesLeftChanged, this,
             &TrayPresence::showSleepHint);
+}
+
+void TrayPresence::followRecording(StationRecording& recording)
+{
+    connect(m_recordItem, &QAction::triggered, this,
+            guarded([this, &recording] { recording.setRecording(m_recordItem->isChecked()); }));
+    connect(&recording, &StationRecording::recordingChanged, this, &TrayPresence::showRecording);
+}
+
+void TrayPresence::showRecording(bool recording)
+{
+    m_recordItem->setChecked(recording);
+    m_recordingHint = recording ? tr("Recording") : QString();
+    setToolTip();
 }
 
 void TrayPresence::showHint(const std::optional<QString>& station)
@@ -151,7 +170,7 @@ void TrayPresence::setStationIcon(const QString& file)
 QString TrayPresence::toolTip() const
 {
     QStringList lines{m_hint};
-    for (const QString& line : {m_sleepHint, m_alarmHint})
+    for (const QString& line : {m_recordingHint, m_sleepHint, m_alarmHint})
         if (!line.isEmpty())
             lines << line;
     const QString text = lines.join(QLatin1Char('\n'));

@@ -17,6 +17,7 @@ namespace wavelark {
 
 class RadioCore;
 class SleepTimerMenu;
+class StationRecording;
 
 // The icon in the desktop's tray, with its hint and its menu; it follows the radio core and
 // drives it. The icon is made once a tray is there to hold it, so start-up never waits on a
@@ -41,6 +42,8 @@ public:
     void showAlarm(const std::optional<QTime>& time);
     // Offers the sleep timer in the menu, below the volume, and its time left in the hint.
     void followSleepTimer(SleepTimerMenu& sleepTimer);
+    // Offers "Record" in the menu, below History, checked while it records, as the hint says.
+    void followRecording(StationRecording& recording);
 
     // Open Window, and the icon's own gesture for it.
     void openWindow() { emit openWindowRequested(); }
@@ -68,6 +71,7 @@ private:
     void addItem(QMenu& menu, const QString& name, std::function<void()> handler);
     void showHint(const std::optional<QString>& station);
     void showSleepHint(std::optional<int> minutesLeft);
+    void showRecording(bool recording);
     void setToolTip();
     QString toolTip() const;
     void showNotifySwitch();
@@ -80,13 +84,16 @@ private:
     SettingsLocation m_settings;
     std::unique_ptr<QMenu> m_menu;
     QAction* m_notifyItem = nullptr;
+    QAction* m_recordItem = nullptr;
     QMenu* m_volumeMenu = nullptr;
     QSystemTrayIcon* m_icon = nullptr;
     // Which tray serves the icon is fixed when the icon is made.
     TrayKind m_iconKind = TrayKind::XEmbed;
     std::unique_ptr<TrayHost> m_host;
-    // The hint's lines: the station, the sleep timer's time left, the alarm; empty for none.
+    // The hint's lines: the station, the recording, the sleep timer's time left, the alarm;
+    // empty for none.
     QString m_hint;
+    QString m_recordingHint;
     QString m_sleepHint;
     QString m_alarmHint;
     // Shown in the hint beside the station's name.

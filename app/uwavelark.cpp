@@ -11,6 +11,7 @@
 #include "platform/ui/message_boxes.h"
 #include "platform/ui/window_style.h"
 #include "radio/radio_core.h"
+#include "recording/station_recording.h"
 #include "settings/uoptions.h"
 #include "sleep/sleep_timer.h"
 #include "sleep/sleep_timer_menu.h"
@@ -84,6 +85,22 @@ void TForm1::followSleepTimer(SleepTimerMenu& sleepTimer)
     ui->Radiostations->setContextMenuPolicy(Qt::ActionsContextMenu);
     ui->Radiostations->addAction(sleepTimer.createMenu(this)->menuAction());
     connect(&sleepTimer.timer(), &SleepTimer::minutesLeftChanged, this, &TForm1::showSleepTimeLeft);
+}
+
+void TForm1::followRecording(StationRecording& recording)
+{
+    m_recording = &recording;
+    ui->Record->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(ui->Record, &QPushButton::clicked, this,
+            guarded([this] { m_recording->setRecording(ui->Record->isChecked()); }));
+    connect(&recording, &StationRecording::recordingChanged, this, &TForm1::showRecording);
+}
+
+void TForm1::showRecording(bool recording)
+{
+    ui->Record->setChecked(recording);
+    ui->RecordingState->setText(recording ? tr("Recording %1").arg(m_recording->station())
+                                          : QString());
 }
 
 QTimer* TForm1::addTimer(const char* name, int interval, void (TForm1::*handler)())

@@ -18,6 +18,7 @@ class FindStationsDialog;
 class HistoryDialog;
 class RadioCore;
 class SleepTimerMenu;
+class StationRecording;
 class StationList;
 class TAbout;
 class TNewEdit;
@@ -51,6 +52,8 @@ public:
     void setHistory(HistoryDialog* history) { m_history = history; }
     // Offers the sleep timer in the station list's context menu and shows its time left.
     void followSleepTimer(SleepTimerMenu& sleepTimer);
+    // "Record" and Ctrl+R record the station that plays; the window says while it does.
+    void followRecording(StationRecording& recording);
 
     RadioCore& radio() const { return m_radio; }
     TrayPresence& tray() const { return m_tray; }
@@ -98,6 +101,7 @@ private:
     void showChannelCount();
     void showSelectedRow(int row);
     void showSleepTimeLeft(std::optional<int> minutesLeft);
+    void showRecording(bool recording);
     void followTrays();
     void bringBack();
     void leaveTray();
@@ -115,6 +119,7 @@ private:
     TUpdateForm* m_update = nullptr;
     FindStationsDialog* m_findStations = nullptr;
     HistoryDialog* m_history = nullptr;
+    StationRecording* m_recording = nullptr;
 };
 
 } // namespace wavelark

@@ -487,6 +487,10 @@ Quillmoor – Fragen und Ideen sind über die Quillmoor-Website willkommen.</tra
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Aufnehmen</translation>
+    </message>
 </context>
 <context>
     <name>TNewEdit</name>
@@ -776,6 +780,13 @@ Klicken Sie auf „Abbrechen“, um diese Meldung zu schließen.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::StationRecording</name>
+    <message>
+        <source>The recording has stopped: &quot;%1&quot; could not be written (%2). The files recorded before it are kept.</source>
+        <translation>Die Aufnahme wurde beendet: „%1“ konnte nicht geschrieben werden (%2). Die zuvor aufgenommenen Dateien bleiben erhalten.</translation>
+    </message>
+</context>
+<context>
     <name>wavelark::TAbout</name>
     <message>
         <source>About %1</source>
@@ -787,6 +798,10 @@ Klicken Sie auf „Abbrechen“, um diese Meldung zu schließen.</translation>
     <message>
         <source>Ready</source>
         <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Recording %1</source>
+        <translation>Aufnahme von %1</translation>
     </message>
 </context>
 <context>
@@ -874,6 +889,14 @@ Klicken Sie auf „Abbrechen“, um diese Meldung zu schließen.</translation>
     <message>
         <source>Alarm %1</source>
         <translation>Wecker um %1</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Aufnehmen</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Aufnahme läuft</translation>
     </message>
 </context>
 </TS>

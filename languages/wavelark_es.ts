@@ -487,6 +487,10 @@ Quillmoor: sus preguntas e ideas son bienvenidas en el sitio web de Quillmoor.</
         <source>History</source>
         <translation>Historial</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Grabar</translation>
+    </message>
 </context>
 <context>
     <name>TNewEdit</name>
@@ -776,6 +780,13 @@ Pulse Cancelar para cerrar este mensaje.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::StationRecording</name>
+    <message>
+        <source>The recording has stopped: &quot;%1&quot; could not be written (%2). The files recorded before it are kept.</source>
+        <translation>La grabación se ha detenido: no se pudo escribir «%1» (%2). Los archivos grabados antes se conservan.</translation>
+    </message>
+</context>
+<context>
     <name>wavelark::TAbout</name>
     <message>
         <source>About %1</source>
@@ -787,6 +798,10 @@ Pulse Cancelar para cerrar este mensaje.</translation>
     <message>
         <source>Ready</source>
         <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Recording %1</source>
+        <translation>Grabando %1</translation>
     </message>
 </context>
 <context>
@@ -874,6 +889,14 @@ Pulse Cancelar para cerrar este mensaje.</translation>
     <message>
         <source>Alarm %1</source>
         <translation>Alarma: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Grabar</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Grabando</translation>
     </message>
 </context>
 </TS>

@@ -487,6 +487,10 @@ Quillmoor – vos questions et idées sont les bienvenues sur le site web de Qui
         <source>History</source>
         <translation>Historique</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Enregistrer</translation>
+    </message>
 </context>
 <context>
     <name>TNewEdit</name>
@@ -776,6 +780,13 @@ Cliquez sur Annuler pour fermer ce message.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::StationRecording</name>
+    <message>
+        <source>The recording has stopped: &quot;%1&quot; could not be written (%2). The files recorded before it are kept.</source>
+        <translation>L’enregistrement s’est arrêté : « %1 » n’a pas pu être écrit (%2). Les fichiers enregistrés auparavant sont conservés.</translation>
+    </message>
+</context>
+<context>
     <name>wavelark::TAbout</name>
     <message>
         <source>About %1</source>
@@ -787,6 +798,10 @@ Cliquez sur Annuler pour fermer ce message.</translation>
     <message>
         <source>Ready</source>
         <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Recording %1</source>
+        <translation>Enregistrement de %1</translation>
     </message>
 </context>
 <context>
@@ -874,6 +889,14 @@ Cliquez sur Annuler pour fermer ce message.</translation>
     <message>
         <source>Alarm %1</source>
         <translation>Réveil à&#xa0;%1</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Enregistrement en cours</translation>
     </message>
 </context>
 </TS>

@@ -487,6 +487,10 @@ Quillmoor – domande e idee sono benvenute sul sito web di Quillmoor.</translat
         <source>History</source>
         <translation>Cronologia</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Registra</translation>
+    </message>
 </context>
 <context>
     <name>TNewEdit</name>
@@ -776,6 +780,13 @@ Fai clic su Annulla per chiudere questo messaggio.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::StationRecording</name>
+    <message>
+        <source>The recording has stopped: &quot;%1&quot; could not be written (%2). The files recorded before it are kept.</source>
+        <translation>La registrazione si è interrotta: impossibile scrivere «%1» (%2). I file registrati prima vengono conservati.</translation>
+    </message>
+</context>
+<context>
     <name>wavelark::TAbout</name>
     <message>
         <source>About %1</source>
@@ -787,6 +798,10 @@ Fai clic su Annulla per chiudere questo messaggio.</translation>
     <message>
         <source>Ready</source>
         <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Recording %1</source>
+        <translation>Registrazione di %1</translation>
     </message>
 </context>
 <context>
@@ -874,6 +889,14 @@ Fai clic su Annulla per chiudere questo messaggio.</translation>
     <message>
         <source>Alarm %1</source>
         <translation>Sveglia: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Registra</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Registrazione in corso</translation>
     </message>
 </context>
 </TS>

@@ -487,6 +487,10 @@ Quillmoor – vragen en ideeën zijn welkom via de website van Quillmoor.</trans
         <source>History</source>
         <translation>Geschiedenis</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Opnemen</translation>
+    </message>
 </context>
 <context>
     <name>TNewEdit</name>
@@ -776,6 +780,13 @@ Klik op Annuleren om dit bericht te sluiten.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::StationRecording</name>
+    <message>
+        <source>The recording has stopped: &quot;%1&quot; could not be written (%2). The files recorded before it are kept.</source>
+        <translation>De opname is gestopt: „%1” kon niet worden geschreven (%2). De eerder opgenomen bestanden blijven bewaard.</translation>
+    </message>
+</context>
+<context>
     <name>wavelark::TAbout</name>
     <message>
         <source>About %1</source>
@@ -787,6 +798,10 @@ Klik op Annuleren om dit bericht te sluiten.</translation>
     <message>
         <source>Ready</source>
         <translation>Gereed</translation>
+    </message>
+    <message>
+        <source>Recording %1</source>
+        <translation>%1 wordt opgenomen</translation>
     </message>
 </context>
 <context>
@@ -874,6 +889,14 @@ Klik op Annuleren om dit bericht te sluiten.</translation>
     <message>
         <source>Alarm %1</source>
         <translation>Wekker om %1</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Opnemen</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Bezig met opnemen</translation>
     </message>
 </context>
 </TS>

@@ -491,6 +491,10 @@ Quillmoor – pytania i pomysły mile widziane na stronie internetowej Quillmoor
         <source>History</source>
         <translation>Historia</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Nagrywaj</translation>
+    </message>
 </context>
 <context>
     <name>TNewEdit</name>
@@ -781,6 +785,13 @@ Kliknij Anuluj, aby zamknąć ten komunikat.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::StationRecording</name>
+    <message>
+        <source>The recording has stopped: &quot;%1&quot; could not be written (%2). The files recorded before it are kept.</source>
+        <translation>Nagrywanie zostało zatrzymane: nie można zapisać „%1” (%2). Pliki nagrane wcześniej zostają zachowane.</translation>
+    </message>
+</context>
+<context>
     <name>wavelark::TAbout</name>
     <message>
         <source>About %1</source>
@@ -792,6 +803,10 @@ Kliknij Anuluj, aby zamknąć ten komunikat.</translation>
     <message>
         <source>Ready</source>
         <translation>Gotowy</translation>
+    </message>
+    <message>
+        <source>Recording %1</source>
+        <translation>Nagrywanie: %1</translation>
     </message>
 </context>
 <context>
@@ -879,6 +894,14 @@ Kliknij Anuluj, aby zamknąć ten komunikat.</translation>
     <message>
         <source>Alarm %1</source>
         <translation>Budzik: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Nagrywaj</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Trwa nagrywanie</translation>
     </message>
 </context>
 </TS>

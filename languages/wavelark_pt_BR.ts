@@ -487,6 +487,10 @@ Quillmoor – perguntas e ideias são bem-vindas pelo site da Quillmoor.</transl
         <source>History</source>
         <translation>Histórico</translation>
     </message>
+    <message>
+        <source>Record</source>
+        <translation>Gravar</translation>
+    </message>
 </context>
 <context>
     <name>TNewEdit</name>
@@ -776,6 +780,13 @@ Clique em Cancelar para fechar esta mensagem.</translation>
     </message>
 </context>
 <context>
+    <name>wavelark::StationRecording</name>
+    <message>
+        <source>The recording has stopped: &quot;%1&quot; could not be written (%2). The files recorded before it are kept.</source>
+        <translation>A gravação parou: não foi possível gravar “%1” (%2). Os arquivos gravados antes dele são mantidos.</translation>
+    </message>
+</context>
+<context>
     <name>wavelark::TAbout</name>
     <message>
         <source>About %1</source>
@@ -787,6 +798,10 @@ Clique em Cancelar para fechar esta mensagem.</translation>
     <message>
         <source>Ready</source>
         <translation>Pronto</translation>
+    </message>
+    <message>
+        <source>Recording %1</source>
+        <translation>Gravando %1</translation>
     </message>
 </context>
 <context>
@@ -874,6 +889,14 @@ Clique em Cancelar para fechar esta mensagem.</translation>
     <message>
         <source>Alarm %1</source>
         <translation>Alarme: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Record</source>
+        <translation>&amp;Gravar</translation>
+    </message>
+    <message>
+        <source>Recording</source>
+        <translation>Gravando</translation>
     </message>
 </context>
 </TS>

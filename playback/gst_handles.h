@@ -74,6 +74,9 @@ using GstElementRef = GstRef<GstElement, detail::GstObjectTraits>;
 using GstBusRef = GstRef<GstBus, detail::GstObjectTraits>;
 using GstMessageRef = GstRef<GstMessage, detail::GstMiniObjectTraits<GstMessage>>;
 using GstTagListRef = GstRef<GstTagList, detail::GstMiniObjectTraits<GstTagList>>;
+using GstCapsRef = GstRef<GstCaps, detail::GstMiniObjectTraits<GstCaps>>;
+using GstBufferRef = GstRef<GstBuffer, detail::GstMiniObjectTraits<GstBuffer>>;
+using GstBufferListRef = GstRef<GstBufferList, detail::GstMiniObjectTraits<GstBufferList>>;
 
 // Handles with a single owner.
 struct GErrorFree

@@ -11,7 +11,9 @@ SingleShotTimer::SingleShotTimer(std::function<void()> fired)
 // The parts report to the machine once both are made: only from the event loop.
 GstMediaPlayer::GstMediaPlayer()
     : GstPlayerParts{
-          PlaybinEngine([this](const EngineEvent& event) { onEngineEvent(event); }),
+          GstStreamRecorder(),
+          PlaybinEngine([this](const EngineEvent& event) { onEngineEvent(event); }, {},
+                        GstPlayerParts::recorder.tap()),
           PlaylistFetcher([this](const FetchResult& result) { onFetched(result); }),
           ConnectProbe([this](StreamFailure::Kind kind) { onProbed(kind); }),
           SingleShotTimer([this] { onTimer(); }),

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playback/connect_probe.h"
+#include "playback/gst_stream_recorder.h"
 #include "playback/playbin_engine.h"
 #include "playback/player_machine.h"
 #include "playback/playlist_fetcher.h"
@@ -23,10 +24,12 @@ private:
     QTimer m_timer;
 };
 
-// The parts that carry out the machine's decisions: GStreamer plays and fetches, a socket of our
-// own probes.
+// The parts that carry out the machine's decisions: GStreamer plays, records and fetches, a
+// socket of our own probes. The recorder goes after the engine, so that its last files are
+// finished once nothing plays into them.
 struct GstPlayerParts
 {
+    GstStreamRecorder recorder;
     PlaybinEngine engine;
     PlaylistFetcher fetcher;
     ConnectProbe probe;
@@ -39,6 +42,8 @@ class GstMediaPlayer final : private GstPlayerParts, public PlayerMachine
 {
 public:
     GstMediaPlayer();
+
+    StreamRecorder* recorder() override { return &this->GstPlayerParts::recorder; }
 };
 
 } // namespace wavelark

@@ -4,6 +4,7 @@
 #include "playback/gst_setup.h"
 #include "playback/playback_log.h"
 #include "playback/state_change.h"
+#include "playback/stream_title.h"
 
 #include <algorithm>
 #include <atomic>
@@ -58,25 +59,6 @@ constexpr gint64 DecodedChunkNs = 200 * GST_MSECOND;
 // Room in the sink's queue beyond the longest refill, for the piece that completes it: a
 // decoder's chunk, or an Ogg page of up to a second.
 constexpr guint64 MaxSoundChunkNs = GST_SECOND;
-
-QString tagText(const GstTagList* tags, const char* tag)
-{
-    gchar* raw = nullptr;
-    if (!gst_tag_list_get_string(tags, tag, &raw))
-        return {};
-    const GCharPtr text(raw);
-    return QString::fromUtf8(text.get()).simplified();
-}
-
-// ICY sends one "Artist - Title" text as the title; Vorbis comments split it in two.
-QString streamTitle(const GstTagList* tags)
-{
-    const QString title = tagText(tags, GST_TAG_TITLE);
-    const QString artist = tagText(tags, GST_TAG_ARTIST);
-    if (title.isEmpty() || artist.isEmpty() || title.contains(artist))
-        return title;
-    return artist + QStringLiteral(" - ") + title;
-}
 
 // Safe on any thread: the bus hands the news to the UI thread.
 void postNews(GstElement* source, const char* news)
@@ -158,13 +140,16 @@ struct PlaybinEngine::Shared
     std::atomic<guint64> gatheredNs = 0;
     // All the sound that entered the queue, to tell how much came while it was empty.
     std::atomic<guint64> soundInNs = 0;
+    // Where the frames go to be recorded; it lives as long as any playbin that uses it.
+    std::shared_ptr<RecordingTap> tap;
     // The last title let through to the bus; streaming threads compare with it as they post.
     std::mutex titleLock;
     QString postedTitle;
 };
 
-PlaybinEngine::PlaybinEngine(Listener listener, RefillTarget::Scale refillScale)
-    : m_listener(std::move(listener)), m_fill(*this, refillScale)
+PlaybinEngine::PlaybinEngine(Listener listener, RefillTarget::Scale refillScale,
+                             std::shared_ptr<RecordingTap> tap)
+    : m_listener(std::move(listener)), m_fill(*this, refillScale), m_tap(std::move(tap))
 {
     makePlaybin();
     QObject::connect(&m_fillReport, &QTimer::timeout, [this] { m_fill.onFillReport(readFill()); });
@@ -188,6 +173,7 @@ void PlaybinEngine::makePlaybin()
     // Radio is sound only: no video or subtitle branch for streams that carry pictures.
     gst_util_set_object_arg(G_OBJECT(m_playbin.get()), "flags", "audio+soft-volume");
     m_shared = new Shared;
+    m_shared->tap = m_tap;
     m_shared->sinkQueueNs = std::chrono::nanoseconds(m_fill.scale().most).count() + MaxSoundChunkNs;
     g_object_set_data_full(G_OBJECT(m_playbin.get()), "wavelark-engine", m_shared,
                            [](gpointer shared) { delete static_cast<Shared*>(shared); });
@@ -377,12 +363,16 @@ void PlaybinEngine::onBuffering(GstMessage* message)
 
 // Runs on the GStreamer thread that adds the element (a streaming thread, or the one changing
 // the state, which adds the sink that autoaudiosink chose): it only sets properties and hooks up
-// signals.
-void PlaybinEngine::onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer shared)
+// signals and probes. A decoder's input is the stream's frames as the parser or demuxer gives
+// them, where a recording takes them.
+void PlaybinEngine::onElementAdded(GstBin*, GstBin*, GstElement* element, gpointer data)
 {
-    if (GST_IS_AUDIO_DECODER(element))
+    auto* shared = static_cast<Shared*>(data);
+    if (GST_IS_AUDIO_DECODER(element)) {
         g_object_set(element, "min-latency", DecodedChunkNs, nullptr);
-    else if (GST_IS_AUDIO_BASE_SINK(element) && GST_IS_STREAM_VOLUME(element))
+        if (shared->tap)
+            shared->tap->attach(element);
+    } else if (GST_IS_AUDIO_BASE_SINK(element) && GST_IS_STREAM_VOLUME(element))
         g_object_set(element, "buffer-time", SinkBufferUs, "latency-time", SinkPeriodUs, nullptr);
     else if (isSinkQueue(element))
         watchSinkQueue(element, shared);

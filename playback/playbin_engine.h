@@ -4,6 +4,7 @@
 #include "playback/fill_control.h"
 #include "playback/gst_handles.h"
 #include "playback/player_parts.h"
+#include "playback/recording_tap.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -23,7 +24,9 @@ class PlaybinEngine final : public StreamEngine, private FillPipeline
 public:
     using Listener = std::function<void(const EngineEvent&)>;
 
-    explicit PlaybinEngine(Listener listener, RefillTarget::Scale refillScale = {});
+    // The tap, where given, sees the frames of every stream played.
+    explicit PlaybinEngine(Listener listener, RefillTarget::Scale refillScale = {},
+                           std::shared_ptr<RecordingTap> tap = {});
     ~PlaybinEngine() override;
     PlaybinEngine(const PlaybinEngine&) = delete;
     PlaybinEngine& operator=(const PlaybinEngine&) = delete;
@@ -79,6 +82,7 @@ private:
     double m_gain = 1.0;
     FillControl m_fill;
     QUrl m_url;
+    std::shared_ptr<RecordingTap> m_tap;
     QElapsedTimer m_clock;
     GstElementRef m_sinkQueue;
     QTimer m_fillReport;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "radio/stream_recorder.h"
+
 #include <QObject>
 #include <QString>
 
@@ -58,6 +60,8 @@ public:
     // 0..100; takes effect at once and holds for later streams.
     virtual void setVolume(int volume) = 0;
 
+    // What keeps what it plays as files; none for a player that cannot record.
+    virtual StreamRecorder* recorder() { return nullptr; }
     // False before the first play, after a stop, and once it has given up on the address.
     bool isActive() const { return isActiveState(state()); }
 

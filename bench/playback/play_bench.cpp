@@ -1,7 +1,8 @@
 // Plays one address with the program's player for a given time, following its changes as the
 // program does. With --trace it prints each new status text. With --commands it takes
 // "volume <0..100>", "stop" and "play" lines on its standard input, so that run.sh can tell
-// when the listener's actions are heard.
+// when the listener's actions are heard. With --record <folder> it records what it plays into
+// that folder, a file per title, as Record does.
 #include "playback/player_factory.h"
 
 #include <QCoreApplication>
@@ -48,9 +49,16 @@ int main(int argc, char** argv)
     QStringList arguments = app.arguments().mid(1);
     const bool trace = arguments.removeAll(QStringLiteral("--trace")) > 0;
     const bool commands = arguments.removeAll(QStringLiteral("--commands")) > 0;
+    QString recordFolder;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--record"));
+        at >= 0 && at + 1 < arguments.size()) {
+        recordFolder = arguments.takeAt(at + 1);
+        arguments.removeAt(at);
+    }
     if (arguments.isEmpty()) {
         QTextStream(stderr)
-            << "usage: wavelark_play_bench [--trace] [--commands] <address> [seconds]\n";
+            << "usage: wavelark_play_bench [--trace] [--commands] [--record <folder>] <address> "
+               "[seconds]\n";
         return 2;
     }
     const int seconds = arguments.value(1, QStringLiteral("60")).toInt();
@@ -69,6 +77,11 @@ int main(int argc, char** argv)
     QByteArray pending;
     QObject::connect(&input, &QSocketNotifier::activated,
                      [&] { readCommands(*player, input, pending); });
+    if (!recordFolder.isEmpty() && player->recorder())
+        player->recorder()->start({recordFolder, QStringLiteral("Bench"),
+                                   [](const QString& title, const QDateTime& start) {
+                                       return start.toString(QStringLiteral("HH-mm-ss ")) + title;
+                                   }});
     player->setUrl(arguments.first());
     QTimer::singleShot(seconds * 1000, &app, &QCoreApplication::quit);
     return app.exec();

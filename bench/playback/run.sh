@@ -13,8 +13,11 @@
 # and, for the program's player (wavelark_play_bench), the time until a volume change and a Stop
 # are heard at the sink's monitor. Each figure is the median over the rounds; the wake-ups of
 # each pacing are compared in a last table.
+# With --record the two compared are the program's player alone (the reference) and the same
+# player recording what it plays into a scratch folder (measured), as Record does: the CPU
+# ratio is recording's cost.
 # Usage: bench/playback/run.sh [--build DIR] [--rounds N] [--seconds S] [--port P]
-#          [--pacing interval|segments|ticks|all] [--segment-bytes B] [-- COMMAND...]
+#          [--pacing interval|segments|ticks|all] [--segment-bytes B] [--record] [-- COMMAND...]
 # COMMAND defaults to DIR/bench/playback/wavelark_play_bench {url}; "{url}" in it (and the
 # variable WAVELARK_BENCH_URL) is the stream's address. It must play until it is terminated.
 # Without PULSE_SERVER it runs itself under scripts/with-sound-server.sh, on PipeWire with
@@ -30,6 +33,7 @@ steady_from=5
 port=0
 pacing=all
 segment_bytes=1448
+recording=
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
@@ -38,6 +42,7 @@ while [ $# -gt 0 ]; do
     --port) port=$2; shift 2 ;;
     --pacing) pacing=$2; shift 2 ;;
     --segment-bytes) segment_bytes=$2; shift 2 ;;
+    --record) recording=--record; shift ;;
     --) shift; break ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
@@ -54,7 +59,7 @@ if [ $# -gt 0 ]; then candidate=("$@"); else candidate=("$driver" "{url}" 100000
 if [ -z "${PULSE_SERVER:-}" ]; then
   exec "$root/scripts/with-sound-server.sh" "$0" --build "$build" --rounds "$rounds" \
     --seconds "$seconds" --port "$port" --pacing "$pacing" --segment-bytes "$segment_bytes" \
-    -- "${candidate[@]}"
+    $recording -- "${candidate[@]}"
 fi
 
 work=$(mktemp -d)
@@ -142,8 +147,13 @@ measure_pacing() {
   start_test_server stream_server.py --port "$port" --pacing "$pacing" \
     --segment-bytes "$segment_bytes"
   export WAVELARK_BENCH_URL=http://127.0.0.1:$server_port/tone.mp3
-  mapfile -d '' reference < <(expand gst-launch-1.0 -q playbin "uri={url}")
-  mapfile -d '' measured < <(expand "${candidate[@]}")
+  if [ -n "$recording" ]; then
+    mapfile -d '' reference < <(expand "$driver" "{url}" 100000)
+    mapfile -d '' measured < <(expand "$driver" --record "$work/recorded" "{url}" 100000)
+  else
+    mapfile -d '' reference < <(expand gst-launch-1.0 -q playbin "uri={url}")
+    mapfile -d '' measured < <(expand "${candidate[@]}")
+  fi
   echo "pacing:    $(pacing_label "$pacing")"
   echo "stream:    $WAVELARK_BENCH_URL"
   echo "reference: ${reference[*]}"

@@ -480,6 +480,7 @@ TEST_F(MainWindowTest, ControlsSitWhereTheUserExpectsThem)
         {"FindStations", {16, 312, 129, 33}, "Find Stations"},
         {"History", {488, 320, 129, 33}, "History"},
         {"Button9", {16, 396, 129, 33}, "Stop"},
+        {"Record", {160, 396, 129, 33}, "Record"},
         {"Radiostations", {160, 72, 457, 225}, nullptr},
         {"Vol", {416, 411, 200, 17}, nullptr},
         {"Image1", {0, 0, 952, 57}, nullptr},
@@ -501,14 +502,14 @@ TEST_F(MainWindowTest, ControlsSitWhereTheUserExpectsThem)
 
     QStringList focusOrder;
     QWidget* widget = form.findChild<QWidget*>("Button5");
-    for (int i = 0; i < 10; ++i, widget = widget->nextInFocusChain()) {
+    for (int i = 0; i < 11; ++i, widget = widget->nextInFocusChain()) {
         while (widget->focusPolicy() == Qt::NoFocus)
             widget = widget->nextInFocusChain();
         focusOrder << widget->objectName();
     }
     EXPECT_EQ(focusOrder,
               (QStringList{"Button5", "Button6", "Button12", "Button7", "Button8", "FindStations",
-                           "Button9", "Radiostations", "Vol", "History"}));
+                           "Button9", "Radiostations", "Vol", "History", "Record"}));
 }
 
 TEST_F(MainWindowTest, StoredValueThatIsNotTextShowsItsErrorAndStartUpGoesOn)

@@ -50,11 +50,11 @@ TEST_F(TrayTest, MenuHoldsItsItemsInOrder)
 {
     TForm1& form = createWindow();
     const QMenu& menu = form.tray().menu();
-    EXPECT_EQ(
-        items(menu),
-        (QStringList{"Restore &Open Window", "StartRadio &Start Radio", "StopRadio &Stop Radio",
-                     " &Volume", "FindStations &Find Stations", "History &History", "Alarm &Alarm…",
-                     "NotifyNewTitles &Notify on New Titles", "-", "Exit &Exit"}));
+    EXPECT_EQ(items(menu),
+              (QStringList{"Restore &Open Window", "StartRadio &Start Radio",
+                           "StopRadio &Stop Radio", " &Volume", "FindStations &Find Stations",
+                           "History &History", "Record &Record", "Alarm &Alarm…",
+                           "NotifyNewTitles &Notify on New Titles", "-", "Exit &Exit"}));
     EXPECT_EQ(items(*menu.findChild<QMenu*>("VolumeMenu")),
               (QStringList{"Vol_100 &100", "Vol_75 &75", "Vol_50 &50", "Vol_25 &25", "Vol_0 &0"}));
     EXPECT_EQ(form.trayIcon().contextMenu(), &menu);

@@ -43,6 +43,11 @@ long enough for any test, ended when it has been sent:
                   nothing from STALL_AFTER s after the request on, before it goes on at its pace
   /chained.opus?speed=..&burst=..   Ogg Opus chained from songs of CHAINED_SONG_SECONDS, as a
                   station that starts a new logical stream with every song
+  /songs.<format>  songs of SONG_SECONDS each with the ICY titles "Song 1", "Song 2", ... in real
+                  time after a burst of SONGS_BURST_SECONDS, format mp3, aac (ADTS), vorbis, opus
+                  (Ogg, pages of a tenth of a second) or flac; each title starts with the ICY
+                  block nearest to its song's first byte, blocks being SONGS_METAINT_SECONDS of
+                  sound apart; with ?drop=<s> every connection is cut after <s> s
   /live.m3u8?<id> a live HLS playlist of AAC segments of HLS_SEGMENT_SECONDS: the last
                   HLS_WINDOW published, as by a station on the air for that long at the first
                   request for <id>, which publishes another one every HLS_SEGMENT_SECONDS;
@@ -75,6 +80,10 @@ PACED_SECONDS = 120
 # Pieces of this much sound: finer than any format's frame, so the pace is even.
 PACED_PIECE_SECONDS = 0.02
 CHAINED_SONG_SECONDS = 4
+SONG_SECONDS = 3
+SONGS = 6
+SONGS_BURST_SECONDS = 1.0
+SONGS_METAINT_SECONDS = 0.05
 HLS_SEGMENT_SECONDS = 2
 HLS_WINDOW = 3
 HLS_SECONDS = 60
@@ -88,6 +97,15 @@ ENCODERS = {
     "flac": ["flacenc"],
     # Icecast sources commonly cut their pages about a second apart.
     "opus": ["opusenc", "!", "oggmux", "max-delay=1000000000", "max-page-delay=1000000000"],
+}
+# The song stations' forms, and their content types.
+SMALL_PAGES = ["!", "oggmux", "max-delay=100000000", "max-page-delay=100000000"]
+SONG_ENCODERS = {
+    "mp3": (ENCODERS["mp3"], "audio/mpeg"),
+    "aac": (["avenc_aac", "!", "aacparse", "!", "audio/mpeg,stream-format=adts"], "audio/aac"),
+    "vorbis": (["vorbisenc"] + SMALL_PAGES, "audio/ogg"),
+    "opus": (["opusenc"] + SMALL_PAGES, "audio/ogg"),
+    "flac": (["flacenc"], "audio/flac"),
 }
 
 
@@ -142,6 +160,8 @@ class Recordings:
     def make(name):
         if name in ENCODERS:
             return encode(ENCODERS[name], PACED_SECONDS)
+        if name.startswith("songs."):
+            return encode(SONG_ENCODERS[name[len("songs."):]][0], SONG_SECONDS * SONGS)
         if name == "chained":
             songs = [encode(ENCODERS["opus"], CHAINED_SONG_SECONDS, freq) for freq in (440, 660)]
             return b"".join(songs * (PACED_SECONDS // CHAINED_SONG_SECONDS // 2))
@@ -312,7 +332,9 @@ class Handler(BaseHTTPRequestHandler):
         }
         route = routes.get(path)
         paced = {"/paced.mp3": "audio/mpeg", "/paced.flac": "audio/flac", "/paced.opus": "audio/ogg"}
-        if path in paced:
+        if path.startswith("/songs.") and path[len("/songs."):] in SONG_ENCODERS:
+            route = lambda: self.stream_songs(path[len("/songs."):], query)
+        elif path in paced:
             route = lambda: self.stream_paced(path[len("/paced."):], paced[path], query)
         elif path.startswith("/hls/"):
             route = lambda: self.send_segment(path)
@@ -401,6 +423,30 @@ class Handler(BaseHTTPRequestHandler):
                 start += max(0.0, silence)
                 stall = 0
             self.wfile.write(data[offset:offset + piece])
+
+    def stream_songs(self, name, query):
+        """The whole recording once, with its titles; a listener that comes again starts anew."""
+        drop = float(urllib.parse.parse_qs(query).get("drop", ["inf"])[0])
+        data = self.server.recordings.get("songs." + name)
+        icy = self.headers.get("Icy-MetaData") == "1"
+        bytes_per_second = len(data) / (SONG_SECONDS * SONGS)
+        metaint = int(bytes_per_second * SONGS_METAINT_SECONDS)
+        self.send_response(200)
+        self.send_header("Content-Type", SONG_ENCODERS[name][1])
+        self.send_header("icy-name", "Wavelark Songs")
+        if icy:
+            self.send_header("icy-metaint", str(metaint))
+        self.end_headers()
+        pacer = Pacer()
+        for offset in range(0, len(data), metaint):
+            pacer.wait_until(offset / bytes_per_second, SONGS_BURST_SECONDS)
+            if pacer.elapsed() > drop:
+                return
+            song = min(SONGS, int((offset + metaint) / bytes_per_second // SONG_SECONDS) + 1)
+            block = data[offset:offset + metaint]
+            self.wfile.write(block + (icy_block(f"Song {song}") if icy and len(block) == metaint
+                                      else b""))
+            self.wfile.flush()
 
     def live_playlist(self, station):
         on_air = time.monotonic() - LiveState.start(station)
