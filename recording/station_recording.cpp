@@ -28,7 +28,7 @@ void StationRecording::setRecording(bool on)
 
 void StationRecording::start()
 {
-    const QString station = m_radio.state().StationName;
+    const QString station = m_radio.state().stationName;
     if (isRecording() || !m_recorder || station.isEmpty() || !m_radio.isPlaying()) {
         emit recordingChanged(isRecording());
         return;
