@@ -61,8 +61,15 @@ void GstStreamRecorder::onReport(GstMessage* message)
 {
     const std::unique_ptr<RecordingFile> file = m_tap->takeFileOf(message);
     if (GST_MESSAGE_TYPE(message) != GST_MESSAGE_ERROR) {
-        if (file)
-            qCDebug(recordingLog) << "written" << file->path();
+        if (!file)
+            return;
+        qCDebug(recordingLog) << "written" << file->path();
+        // A song begun just before a stop holds a tag and no sound, which nothing plays; one
+        // cut short by a failure may hold too little to be told from noise.
+        if (!file->holdsSound())
+            discard(*file);
+        else if (file->isCut())
+            discardUnwritten(*file);
         return;
     }
     GError* rawError = nullptr;
@@ -75,7 +82,7 @@ void GstStreamRecorder::onReport(GstMessage* message)
         discardUnwritten(*file);
     qCWarning(recordingLog) << "recording ended at" << path << ":" << error->message;
     const bool wasRecording = m_tap->isRecording();
-    m_tap->stop();
+    m_tap->stopCut();
     if (wasRecording)
         emit failed(path, QString::fromUtf8(error->message));
 }
@@ -83,9 +90,16 @@ void GstStreamRecorder::onReport(GstMessage* message)
 // A file that failed before its first block reached the disk holds nothing that plays.
 void GstStreamRecorder::discardUnwritten(RecordingFile& file)
 {
-    file.close();
     if (QFileInfo(file.path()).size() < RecordingFile::WriteBlockBytes)
-        QFile::remove(file.path());
+        discard(file);
+    else
+        file.close();
+}
+
+void GstStreamRecorder::discard(RecordingFile& file)
+{
+    file.close();
+    QFile::remove(file.path());
 }
 
 // Runs at the end only: nothing else reads the bus then.

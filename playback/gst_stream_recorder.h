@@ -28,6 +28,7 @@ public:
 private:
     void onReport(GstMessage* message);
     static void discardUnwritten(RecordingFile& file);
+    static void discard(RecordingFile& file);
     void waitForFinishingFiles();
 
     GstBusRef m_reports;

@@ -219,6 +219,8 @@ void RecordingFile::write(GstBuffer* frame)
 {
     if (GST_BUFFER_FLAG_IS_SET(frame, GST_BUFFER_FLAG_HEADER) && m_headersWritten)
         return;
+    if (!GST_BUFFER_FLAG_IS_SET(frame, GST_BUFFER_FLAG_HEADER))
+        m_holdsSound = true;
     GstBuffer* copy = gst_buffer_copy(frame);
     GST_BUFFER_PTS(copy) = m_written;
     GST_BUFFER_DTS(copy) = GST_CLOCK_TIME_NONE;

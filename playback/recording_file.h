@@ -44,6 +44,11 @@ public:
     void finish();
     // Ends the pipeline; after its end was reported, or to give it up.
     void close();
+    // Whether a frame of sound (not only headers) was handed to the file.
+    bool holdsSound() const { return m_holdsSound; }
+    // The recording failed while this file was open: it ends early, perhaps with nothing of use.
+    void markCut() { m_cut = true; }
+    bool isCut() const { return m_cut; }
 
 private:
     RecordingFile(GstElementRef pipeline, const QString& path);
@@ -65,6 +70,8 @@ private:
     GstClockTime m_batchStart = 0;
     std::optional<guint64> m_opusPreSkip; // for an Opus file, whose granules are written here
     bool m_headersWritten = false;
+    bool m_holdsSound = false;
+    bool m_cut = false;
 };
 
 } // namespace wavelark

@@ -36,6 +36,18 @@ void RecordingTap::stop()
     m_untitledNs = 0;
 }
 
+void RecordingTap::stopCut()
+{
+    {
+        const std::lock_guard lock(m_lock);
+        if (m_file)
+            m_file->markCut();
+        for (const std::unique_ptr<RecordingFile>& file : m_finishing)
+            file->markCut();
+    }
+    stop();
+}
+
 bool RecordingTap::isRecording()
 {
     const std::lock_guard lock(m_lock);

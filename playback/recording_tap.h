@@ -30,6 +30,8 @@ public:
     void start(const RecordingPlan& plan);
     // Finishes the file being written; it ends on its own thread (see takeFileOf).
     void stop();
+    // Stops as stop does, after a file failed: the files still being written are cut short.
+    void stopCut();
     bool isRecording();
     // A file whose pipeline reported that message, taken out: it has ended or failed. Nothing
     // for a message of no file of the tap's.
