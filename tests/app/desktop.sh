@@ -124,6 +124,34 @@ end_listening() {
   rm -rf "$work"
 }
 
+# As prepare_listening, for the installed program: the executable $1 installed by
+# scripts/install.sh into a home of its own in the work folder, whose one station "Titles On Air"
+# plays the server's stream of changing titles as the start-up channel at full volume. Sets work,
+# sink, module, program (the data folder, where the station files are) and conf (the settings).
+prepare_installed_listening() {
+  if [ -z "${PULSE_SERVER:-}" ] || ! pactl info >/dev/null 2>&1; then
+    echo "no sound server: skipped (run through scripts/with-sound-server.sh)"
+    exit 0
+  fi
+  work=$(mktemp -d)
+  sink=$2_$$
+  module=""
+  trap end_listening EXIT
+  start_test_server stream_server.py --port 0
+  module=$(load_null_sink "$sink")
+  export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
+  export XDG_DATA_HOME="$HOME/.local/share"
+  mkdir -p "$HOME" "$XDG_CONFIG_HOME/Quillmoor"
+  "$root/scripts/install.sh" --executable "$1" > /dev/null
+  program="$HOME/.local/share/wavelark"
+  rm "$program"/*.station
+  local titles=http://127.0.0.1:$server_port/titles.mp3
+  printf '[Wavelark]\r\nName=Titles On Air\r\nLowURL=%s\r\nHighURL=%s\r\n' "$titles" "$titles" \
+    > "$program/Titles.station"
+  conf="$XDG_CONFIG_HOME/Quillmoor/Wavelark.conf"
+  printf '[General]\nStartup%%20Channel=Titles On Air\nVolume=100\n' > "$conf"
+}
+
 # Fails unless sink $2 plays within a few seconds, however slow the machine (a sanitizer build)
 # is; $1 names the case.
 wait_until_heard() {

@@ -67,36 +67,6 @@ if [ "${1:-}" = --inside-display ]; then
   exit 0
 fi
 
-if [ -z "${PULSE_SERVER:-}" ] || ! pactl info >/dev/null 2>&1; then
-  echo "no sound server: skipped (run through scripts/with-sound-server.sh)"
-  exit 0
-fi
-
-executable=$1
-work=$(mktemp -d)
-sink=recording_$$
-module=""
-cleanup() {
-  stop_test_server
-  [ -n "$module" ] && pactl unload-module "$module" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-start_test_server stream_server.py --port 0
-module=$(load_null_sink "$sink")
-
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
-export XDG_DATA_HOME="$HOME/.local/share"
-mkdir -p "$HOME" "$XDG_CONFIG_HOME/Quillmoor"
-"$root/scripts/install.sh" --executable "$executable" > /dev/null
-program="$HOME/.local/share/wavelark"
-rm "$program"/*.station
-titles=http://127.0.0.1:$server_port/titles.mp3
-printf '[Wavelark]\r\nName=Titles On Air\r\nLowURL=%s\r\nHighURL=%s\r\n' "$titles" "$titles" \
-  > "$program/Titles.station"
-printf '[General]\nStartup%%20Channel=Titles On Air\nVolume=100\n' \
-  > "$XDG_CONFIG_HOME/Quillmoor/Wavelark.conf"
-
+prepare_installed_listening "$1" recording
 on_virtual_display "$0" --inside-display "$program" "$work" "$sink"
 echo "recording desktop: passed"
