@@ -3,12 +3,14 @@
 #include "history/history_query.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QThread>
 
 namespace wavelark {
 
@@ -16,12 +18,15 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcHistory, "wavelark.history", QtWarningMsg)
 
-// SQLite's primary result codes for a file that is damaged or no database at all.
+// SQLite's primary result codes: the file is another connection's for now; it is damaged or
+// no database at all.
+constexpr int SqliteBusy = 5;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADatabase = 26;
 // Long enough for the other copy's one-title transaction on a slow disk; this runs off the
 // window's thread, so nobody sees the wait.
 constexpr int BusyTimeoutMs = 5000;
+constexpr int BusyRetryMs = 20;
 
 // The database is damaged or no database: it goes aside and a new one begins.
 struct Damaged
@@ -33,10 +38,15 @@ QString text(const char* source)
     return QCoreApplication::translate("HistoryStore", source);
 }
 
+// The driver gives the extended code at times; its low byte is the primary one.
+int primaryCode(const QSqlError& error)
+{
+    return error.nativeErrorCode().toInt() & 0xff;
+}
+
 [[noreturn]] void fail(const QSqlError& error, const QString& statement = {})
 {
-    // The driver gives the extended code at times; its low byte is the primary one.
-    const int code = error.nativeErrorCode().toInt() & 0xff;
+    const int code = primaryCode(error);
     qCDebug(lcHistory) << "failed:" << error.nativeErrorCode() << error.text() << statement;
     if (code == SqliteCorrupt || code == SqliteNotADatabase)
         throw Damaged{};
@@ -118,7 +128,7 @@ void HistoryStore::openOnce()
     if (!m_db.open())
         fail(m_db.lastError());
     // A file that is no database fails here, at its first read.
-    run(QStringLiteral("PRAGMA journal_mode=WAL"));
+    useWriteAheadLog();
     // In WAL mode this still never damages the file; a power cut may cost the last titles,
     // and each title costs no sync of the disk.
     run(QStringLiteral("PRAGMA synchronous=NORMAL"));
@@ -128,6 +138,22 @@ void HistoryStore::openOnce()
     if (!check.next() || check.value(0).toString() != QLatin1String("ok"))
         throw Damaged{};
     qCDebug(lcHistory) << "opened" << m_file;
+}
+
+// Turning a new database to WAL needs the file to itself, and SQLite answers "locked" at once
+// rather than wait for the busy timeout: two copies opening a new database together both ask.
+void HistoryStore::useWriteAheadLog()
+{
+    const QString statement = QStringLiteral("PRAGMA journal_mode=WAL");
+    const QDeadlineTimer deadline(BusyTimeoutMs);
+    for (;;) {
+        QSqlQuery query(m_db);
+        if (query.exec(statement))
+            return;
+        if (primaryCode(query.lastError()) != SqliteBusy || deadline.hasExpired())
+            fail(query.lastError(), statement);
+        QThread::msleep(BusyRetryMs);
+    }
 }
 
 void HistoryStore::createSchema()

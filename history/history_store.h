@@ -65,6 +65,7 @@ private:
     // the new one.
     template <typename Work> auto withDatabase(Work work) -> decltype(work());
     void openOnce();
+    void useWriteAheadLog();
     void createSchema();
     void close();
     void moveAside();
