@@ -101,17 +101,23 @@ start_program() {
 # a work folder, a null sink named after $2, the stream server and a program folder of the
 # executable $1 whose start-up channel "Tone" plays the server's tone at full volume, with the
 # further settings given. Sets work, sink, module and program; all of it goes at exit.
-prepare_listening() {
+# Skips without a sound server; makes the work folder, a null sink named after $1 and the stream
+# server, all gone at exit.
+start_listening() {
   if [ -z "${PULSE_SERVER:-}" ] || ! pactl info >/dev/null 2>&1; then
     echo "no sound server: skipped (run through scripts/with-sound-server.sh)"
     exit 0
   fi
   work=$(mktemp -d)
-  sink=$2_$$
+  sink=$1_$$
   module=""
   trap end_listening EXIT
   start_test_server stream_server.py --port 0
   module=$(load_null_sink "$sink")
+}
+
+prepare_listening() {
+  start_listening "$2"
   new_program_folder "$work" "$1"
   local tone=http://127.0.0.1:$server_port/tone
   add_station Tone "$tone.mp3" "$tone.ogg"
@@ -129,16 +135,7 @@ end_listening() {
 # plays the server's stream of changing titles as the start-up channel at full volume. Sets work,
 # sink, module, program (the data folder, where the station files are) and conf (the settings).
 prepare_installed_listening() {
-  if [ -z "${PULSE_SERVER:-}" ] || ! pactl info >/dev/null 2>&1; then
-    echo "no sound server: skipped (run through scripts/with-sound-server.sh)"
-    exit 0
-  fi
-  work=$(mktemp -d)
-  sink=$2_$$
-  module=""
-  trap end_listening EXIT
-  start_test_server stream_server.py --port 0
-  module=$(load_null_sink "$sink")
+  start_listening "$2"
   export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_CACHE_HOME="$work/home/.cache"
   export XDG_DATA_HOME="$HOME/.local/share"
   mkdir -p "$HOME" "$XDG_CONFIG_HOME/Quillmoor"
