@@ -97,12 +97,8 @@ start_program() {
   wait_for_main_window "$program_pid"
 }
 
-# The outer part of a test that listens to the program: skips without a sound server, and makes
-# a work folder, a null sink named after $2, the stream server and a program folder of the
-# executable $1 whose start-up channel "Tone" plays the server's tone at full volume, with the
-# further settings given. Sets work, sink, module and program; all of it goes at exit.
 # Skips without a sound server; makes the work folder, a null sink named after $1 and the stream
-# server, all gone at exit.
+# server. Sets work, sink and module; all of it goes at exit.
 start_listening() {
   if [ -z "${PULSE_SERVER:-}" ] || ! pactl info >/dev/null 2>&1; then
     echo "no sound server: skipped (run through scripts/with-sound-server.sh)"
@@ -116,6 +112,10 @@ start_listening() {
   module=$(load_null_sink "$sink")
 }
 
+# The outer part of a test that listens to the program: skips without a sound server, and makes
+# a work folder, a null sink named after $2, the stream server and a program folder of the
+# executable $1 whose start-up channel "Tone" plays the server's tone at full volume, with the
+# further settings given. Sets work, sink, module and program; all of it goes at exit.
 prepare_listening() {
   start_listening "$2"
   new_program_folder "$work" "$1"
