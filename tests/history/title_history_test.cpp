@@ -142,7 +142,10 @@ TEST_F(TitleHistoryTest, FullDiskOrReadOnlyFolderPausesTheHistoryWithOneMessageA
             ASSERT_TRUE(QTest::qWaitFor([&] { return !told.problems.isEmpty(); }, WaitMs));
             c.mend(disk);
             history.record("FIP", "Kept One");
-            ASSERT_TRUE(told.waitForChanges(1));
+            // The refused titles may still be queued when the disk is mended, and then kept:
+            // the search, queued after them all, says when "Kept One" is in before the disk
+            // fills again.
+            ASSERT_TRUE(titles(searchNow(history, "")).contains("Kept One"));
             const int written = told.changes;
             ASSERT_EQ(told.problems.size(), 1) << told.problems.join("\n").toStdString();
             EXPECT_TRUE(told.problems[0].contains(file)) << told.problems[0].toStdString();
