@@ -1,11 +1,21 @@
 # Shared by the tests that run the program on a virtual display; sourced, not run.
 source "$(dirname "${BASH_SOURCE[0]}")/../support/local_services.sh"
 
-# Runs a command on a virtual display of its own. xvfb-run kills its server without waiting for
-# it, and a server still going down removes the socket of a new one on the same number, so each
-# run starts its search for a free number at a random one.
+# Runs a command on a virtual display of its own. The server picks a free number itself and
+# holds it from the moment it looks (xvfb-run's search let two runs take one number), and it is
+# waited for at the end, so a server still going down never takes a later one's socket with it.
 on_virtual_display() {
-  xvfb-run -n $((100 + RANDOM % 400)) -a -s "-screen 0 1024x768x24" "$@"
+  local numbers xvfb rc=0
+  numbers=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$numbers" > /dev/null 2>&1 &
+  xvfb=$!
+  for _ in $(seq 100); do [ -s "$numbers" ] && break; sleep 0.1; done
+  [ -s "$numbers" ] || { kill "$xvfb" 2>/dev/null; rm -f "$numbers"; echo "FAIL: Xvfb did not start" >&2; return 1; }
+  DISPLAY=:$(head -n 1 "$numbers") "$@" || rc=$?
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null || true
+  rm -f "$numbers"
+  return "$rc"
 }
 
 # Shows the program's own output too: a sanitizer report, for one, is only there.

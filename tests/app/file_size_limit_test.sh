@@ -6,6 +6,10 @@
 set -euo pipefail
 source "$(dirname "$0")/desktop.sh"
 
+two_windows_of() {
+  [ "$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l)" -ge 2 ]
+}
+
 inside_display() {
   local program=$1 work=$2
   export XDG_CONFIG_HOME="$work/config"
@@ -14,10 +18,8 @@ inside_display() {
   (ulimit -f 8 && exec "$program/wavelark") > "$program_log" 2>&1 &
   local pid=$!
   wait_for_main_window "$pid"
-  # Beside the main window, the error box of the write.
-  local windows
-  windows=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) || true
-  [ "$windows" -ge 2 ] || fail "no error box beside the main window"
+  # Beside the main window, the error box of the write, which may map a moment later.
+  wait_until "no error box beside the main window" two_windows_of "$pid"
   end_by_signal "$pid"
 }
 
