@@ -38,6 +38,7 @@ void FillControl::stop()
     m_heard = false;
     m_live = false;
     m_runningAtStart.reset();
+    m_dryDeadline.reset();
     m_pipeline.stopWatching();
     m_pipeline.stopTimer(FillPipeline::Timer::FillReport);
     m_pipeline.stopTimer(FillPipeline::Timer::SoundWatch);
@@ -48,6 +49,7 @@ void FillControl::fill(Duration target)
 {
     m_stage = Stage::Filling;
     m_target = target;
+    m_dryDeadline.reset();
     m_pipeline.stopTimer(FillPipeline::Timer::SoundWatch);
     m_pipeline.stopTimer(FillPipeline::Timer::DryCheck);
     m_pipeline.watchForFull(target);
@@ -143,13 +145,17 @@ void FillControl::armEmptyWatch(Duration now)
         return;
     switch (m_pipeline.watchForEmpty()) {
     case FillPipeline::Queue::Holding:
+        m_dryDeadline.reset();
         return;
     case FillPipeline::Queue::Drained:
+        m_dryDeadline.reset();
         onQueueEmpty();
         return;
     case FillPipeline::Queue::Dry:
         break;
     }
+    if (sinkStillHoldsSound(now))
+        return;
     fill(m_refillTarget.afterUnderrun(now));
     qCDebug(lcPlayback) << "ran dry: gathering" << m_target.count() << "ms";
     if (!m_pipeline.pause()) {
@@ -157,6 +163,25 @@ void FillControl::armEmptyWatch(Duration now)
         return;
     }
     m_pipeline.report(EngineEvent::buffering(0));
+}
+
+// The wait after the queue ran empty assumes the sink held what the server granted; it may hold
+// more (the sound server keeps a buffer of its own), and a station writing half a second at a
+// time was taken for a stall a few milliseconds before its next write. While the sink's clock
+// says it still has more than a period to play, the check waits until it is down to half a
+// period. A clock that stood still would wait for ever over silence, so the wait ends at twice
+// the grant whatever the clock says.
+bool FillControl::sinkStillHoldsSound(Duration now)
+{
+    const std::optional<Duration> ahead = m_pipeline.soundAhead();
+    if (!ahead || *ahead <= m_grant.period)
+        return false;
+    if (!m_dryDeadline)
+        m_dryDeadline = now + 2 * m_grant.buffer;
+    if (now >= *m_dryDeadline)
+        return false;
+    m_pipeline.startTimer(FillPipeline::Timer::DryCheck, *ahead - m_grant.period / 2);
+    return true;
 }
 
 // A connection closed while filling never fills the queue, and a paused sink keeps the

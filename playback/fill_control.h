@@ -43,6 +43,9 @@ public:
     // how it is; when it is empty already, nothing more is told.
     virtual Queue watchForEmpty() = 0;
     virtual void stopWatching() = 0;
+    // How much sound the sink has been handed beyond what its clock has played; none before the
+    // clock runs.
+    virtual std::optional<std::chrono::milliseconds> soundAhead() = 0;
     virtual void startTimer(Timer timer, std::chrono::milliseconds interval) = 0;
     virtual void stopTimer(Timer timer) = 0;
     virtual void report(const EngineEvent& event) = 0;
@@ -91,6 +94,7 @@ private:
     void endFill();
     void heard(Duration now);
     void armEmptyWatch(Duration now);
+    bool sinkStillHoldsSound(Duration now);
 
     FillPipeline& m_pipeline;
     RefillTarget::Scale m_scale;
@@ -101,6 +105,8 @@ private:
     bool m_live = false;  // its source is live: it prerolls nothing
     SinkGrant m_grant;
     std::optional<Duration> m_runningAtStart;
+    // Until when an empty queue may be waited on because the sink still holds sound.
+    std::optional<Duration> m_dryDeadline;
 };
 
 } // namespace wavelark

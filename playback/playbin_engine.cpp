@@ -140,6 +140,8 @@ struct PlaybinEngine::Shared
     std::atomic<guint64> gatheredNs = 0;
     // All the sound that entered the queue, to tell how much came while it was empty.
     std::atomic<guint64> soundInNs = 0;
+    // The running time where the last sound that entered the queue ends.
+    std::atomic<guint64> soundEndNs = GST_CLOCK_TIME_NONE;
     // Where the frames go to be recorded; it lives as long as any playbin that uses it.
     std::shared_ptr<RecordingTap> tap;
     // The last title let through to the bus; streaming threads compare with it as they post.
@@ -240,6 +242,7 @@ void PlaybinEngine::stop()
     m_emptyAt.reset();
     m_httpStatus = -1;
     m_shared->queueWatch.store(QueueWatch::None);
+    m_shared->soundEndNs.store(GST_CLOCK_TIME_NONE);
     const std::lock_guard lock(m_shared->titleLock);
     m_shared->postedTitle.clear();
 }
@@ -413,9 +416,11 @@ GstPadProbeReturn PlaybinEngine::onSinkQueueInput(GstPad* pad, GstPadProbeInfo* 
     const GstBuffer* piece = GST_PAD_PROBE_INFO_BUFFER(info);
     const guint64 length = GST_BUFFER_DURATION_IS_VALID(piece) ? GST_BUFFER_DURATION(piece) : 0;
     watch.soundInNs.fetch_add(length, std::memory_order_relaxed);
+    const GstClockTime start = runningTimeOf(pad, piece);
+    if (GST_CLOCK_TIME_IS_VALID(start))
+        watch.soundEndNs.store(start + length, std::memory_order_relaxed);
     if (watch.queueWatch.load() != QueueWatch::Full)
         return GST_PAD_PROBE_OK;
-    const GstClockTime start = runningTimeOf(pad, piece);
     guint64 gathered = 0;
     if (GST_CLOCK_TIME_IS_VALID(start)) {
         guint64 first = GST_CLOCK_TIME_NONE;
@@ -563,6 +568,15 @@ FillPipeline::Queue PlaybinEngine::watchForEmpty()
         return Queue::Drained;
     }
     return Queue::Dry;
+}
+
+std::optional<std::chrono::milliseconds> PlaybinEngine::soundAhead()
+{
+    const guint64 end = m_shared->soundEndNs.load();
+    const std::optional<FillControl::Duration> running = runningTime();
+    if (end == GST_CLOCK_TIME_NONE || !running)
+        return std::nullopt;
+    return toMs(end) - *running;
 }
 
 void PlaybinEngine::stopWatching()

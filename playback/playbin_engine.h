@@ -69,6 +69,7 @@ private:
     void watchForFull(std::chrono::milliseconds target) override;
     Queue watchForEmpty() override;
     void stopWatching() override;
+    std::optional<std::chrono::milliseconds> soundAhead() override;
     void startTimer(Timer timer, std::chrono::milliseconds interval) override;
     void stopTimer(Timer timer) override;
     void report(const EngineEvent& event) override;

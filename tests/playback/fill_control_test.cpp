@@ -53,6 +53,7 @@ public:
         return queue;
     }
     void stopWatching() override { calls << "stop watching"; }
+    std::optional<std::chrono::milliseconds> soundAhead() override { return ahead; }
     void startTimer(Timer timer, std::chrono::milliseconds interval) override
     {
         calls << QString("start %1 %2").arg(timerName(timer)).arg(interval.count());
@@ -81,6 +82,7 @@ public:
 
     QStringList calls;
     Queue queue = Queue::Holding;
+    std::optional<std::chrono::milliseconds> ahead;
     bool live = false;
     bool running[3] = {};
 };
@@ -163,6 +165,14 @@ Event queueIs(bool empty)
 {
     return {empty ? "queue empty" : "queue holds sound",
             [=](Rig& r) { r.pipeline.queue = empty ? Queue::Dry : Queue::Holding; }};
+}
+// How far the sink's clock says it is from the end of the sound it was handed.
+Event sinkAhead(std::optional<int> ms)
+{
+    return {"sink ahead " + std::to_string(ms.value_or(-1)), [=](Rig& r) {
+                r.pipeline.ahead = ms ? std::optional(std::chrono::milliseconds(*ms))
+                                      : std::nullopt;
+            }};
 }
 // The dry check fires `nowS` seconds in, with the queue as it then is.
 Event dryCheck(Queue queue, int nowS = 0)
@@ -277,6 +287,34 @@ std::vector<Step> runsDryOnlyWhenNoSoundCameUntilTheSinkIsNearlyEmpty()
     });
 }
 
+// The sink holds more than it was granted (a sound server buffers too): an empty queue waits
+// until the sink is down to half a period, but for twice the grant at most, as a clock that
+// stands still would keep it waiting over silence.
+std::vector<Step> anEmptyQueueWaitsWhileTheSinkStillHoldsSound()
+{
+    const QStringList stillHolds{"watch empty", "start dry-check 450"};
+    return join({
+        {{begin(), Stage::Filling, FillFirst}},
+        playUntilHeard(),
+        {
+            {empty(), Stage::Playing, {"start dry-check 650"}},
+            {sinkAhead(500), Stage::Playing, {}},
+            {dryCheck(Queue::Dry, 10), Stage::Playing, stillHolds},
+            {dryCheck(Queue::Holding, 10), Stage::Playing, {"watch empty"}},
+            {empty(), Stage::Playing, {"start dry-check 650"}},
+            {dryCheck(Queue::Dry, 20), Stage::Playing, stillHolds},
+            {dryCheck(Queue::Dry, 21), Stage::Playing, stillHolds},
+            {dryCheck(Queue::Dry, 22), Stage::Filling, QStringList{"watch empty"} + refill(1000)},
+        },
+        playUntilHeard(),
+        {
+            {empty(), Stage::Playing, {"start dry-check 650"}},
+            {sinkAhead(100), Stage::Playing, {}},
+            {dryCheck(Queue::Dry, 30), Stage::Filling, QStringList{"watch empty"} + refill(2000)},
+        },
+    });
+}
+
 std::vector<Step> eachDropOutGathersTwiceTheLastAndANewAddressStartsOver()
 {
     const QStringList restart = QStringList{"stop watching", "stop fill-report"} + FillFirst;
@@ -348,6 +386,8 @@ INSTANTIATE_TEST_SUITE_P(
                              gathersThenIsHeardOnceTheClockRanAGrantedPeriod()},
                     FillCase{"RunsDryOnlyWhenNoSoundCameUntilTheSinkIsNearlyEmpty",
                              runsDryOnlyWhenNoSoundCameUntilTheSinkIsNearlyEmpty()},
+                    FillCase{"AnEmptyQueueWaitsWhileTheSinkStillHoldsSound",
+                             anEmptyQueueWaitsWhileTheSinkStillHoldsSound()},
                     FillCase{"EachDropOutGathersTwiceTheLastAndANewAddressStartsOver",
                              eachDropOutGathersTwiceTheLastAndANewAddressStartsOver()},
                     FillCase{"ALiveSourcePlaysAtOnceAndNeverRunsDry",
