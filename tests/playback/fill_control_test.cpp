@@ -170,8 +170,8 @@ Event queueIs(bool empty)
 Event sinkAhead(std::optional<int> ms)
 {
     return {"sink ahead " + std::to_string(ms.value_or(-1)), [=](Rig& r) {
-                r.pipeline.ahead = ms ? std::optional(std::chrono::milliseconds(*ms))
-                                      : std::nullopt;
+                r.pipeline.ahead =
+                    ms ? std::optional(std::chrono::milliseconds(*ms)) : std::nullopt;
             }};
 }
 // The dry check fires `nowS` seconds in, with the queue as it then is.
