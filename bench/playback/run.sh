@@ -13,11 +13,15 @@
 # and, for the program's player (wavelark_play_bench), the time until a volume change and a Stop
 # are heard at the sink's monitor. Each figure is the median over the rounds; the wake-ups of
 # each pacing are compared in a last table.
+# With --reference-sink program the reference's sink is asked for what the program asks of
+# pulsesink (a second held, a fifth of one per period): the floor the sink sets, so what is left
+# of the ratio is the rest of the program's work.
 # With --record the two compared are the program's player alone (the reference) and the same
 # player recording what it plays into a scratch folder (measured), as Record does: the CPU
 # ratio is recording's cost.
 # Usage: bench/playback/run.sh [--build DIR] [--rounds N] [--seconds S] [--port P]
-#          [--pacing interval|segments|ticks|all] [--segment-bytes B] [--record] [-- COMMAND...]
+#          [--pacing interval|segments|ticks|all] [--segment-bytes B] [--record]
+#          [--reference-sink default|program] [-- COMMAND...]
 # COMMAND defaults to DIR/bench/playback/wavelark_play_bench {url}; "{url}" in it (and the
 # variable WAVELARK_BENCH_URL) is the stream's address. It must play until it is terminated.
 # Without PULSE_SERVER it runs itself under scripts/with-sound-server.sh, on PipeWire with
@@ -34,6 +38,7 @@ port=0
 pacing=all
 segment_bytes=1448
 recording=
+reference_sink=default
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
@@ -43,12 +48,19 @@ while [ $# -gt 0 ]; do
     --pacing) pacing=$2; shift 2 ;;
     --segment-bytes) segment_bytes=$2; shift 2 ;;
     --record) recording=--record; shift ;;
+    --reference-sink) reference_sink=$2; shift 2 ;;
     --) shift; break ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
 done
 # The gaps are looked for in 12 s from a second after the first sound.
 [ "$seconds" -ge 15 ] || { echo "--seconds must be 15 or more" >&2; exit 2; }
+case $reference_sink in
+  default) reference_player=(gst-launch-1.0 -q playbin "uri={url}") ;;
+  program) reference_player=(gst-launch-1.0 -q playbin "uri={url}"
+    'audio-sink="pulsesink buffer-time=1000000 latency-time=200000"') ;;
+  *) echo "unknown reference sink $reference_sink" >&2; exit 2 ;;
+esac
 case $pacing in
   all) pacings=(interval segments ticks) ;;
   interval | segments | ticks) pacings=("$pacing") ;;
@@ -59,7 +71,7 @@ if [ $# -gt 0 ]; then candidate=("$@"); else candidate=("$driver" "{url}" 100000
 if [ -z "${PULSE_SERVER:-}" ]; then
   exec "$root/scripts/with-sound-server.sh" "$0" --build "$build" --rounds "$rounds" \
     --seconds "$seconds" --port "$port" --pacing "$pacing" --segment-bytes "$segment_bytes" \
-    $recording -- "${candidate[@]}"
+    --reference-sink "$reference_sink" $recording -- "${candidate[@]}"
 fi
 
 work=$(mktemp -d)
@@ -151,7 +163,7 @@ measure_pacing() {
     mapfile -d '' reference < <(expand "$driver" "{url}" 100000)
     mapfile -d '' measured < <(expand "$driver" --record "$work/recorded" "{url}" 100000)
   else
-    mapfile -d '' reference < <(expand gst-launch-1.0 -q playbin "uri={url}")
+    mapfile -d '' reference < <(expand "${reference_player[@]}")
     mapfile -d '' measured < <(expand "${candidate[@]}")
   fi
   echo "pacing:    $(pacing_label "$pacing")"

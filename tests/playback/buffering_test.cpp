@@ -155,14 +155,16 @@ class StallEndTest : public BufferingTest, public testing::WithParamInterface<St
 
 // The station sends nothing for a while, from StallAfterMs after the request, longer than the
 // player holds: once it sends again, the player gathers its refill and is heard again within
-// RecoveryMs, saying "Playing" only over sound. An Opus station's Ogg pages of a second each
-// bring a second of sound at once, which is all a first refill asks for; a refill a page short
-// waits a second more. The bound leaves room for a loaded machine (seen at 1.22 s there); the
-// bench measures the time itself.
+// RecoveryMs, saying "Playing" only over sound. The station goes on in real time, so the first
+// refill's second takes a second to come; an Opus station's sound comes a page at a time, about
+// half a second here, so where the stall cut a page early on, the refill waits most of a page
+// more (heard 1.51-1.57 s after the stall's end, against 0.57-0.90 s where it cut one late). A
+// refill a page short waits another page. The bound leaves room for the sink's start on a loaded
+// machine; the bench measures the time itself.
 TEST_P(StallEndTest, SoundComesBackSoonAfterTheStall)
 {
     constexpr int StallAfterMs = 3000;
-    constexpr int RecoveryMs = 1500;
+    constexpr int RecoveryMs = 1800;
     GstMediaPlayer player;
     MonitorRecording recording(*m_sink);
     std::vector<Mark> marks;
