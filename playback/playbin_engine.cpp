@@ -26,7 +26,8 @@
 //   of the stream, the HTTP status, the network queue's level before playsink's queue exists,
 //   and our own news of that queue running empty or full (streaming thread, once per watch);
 // - timers: the fill report every 250 ms while filling, the sound watch every 20 ms from PLAYING
-//   until the sound is heard, the dry check once after the queue ran empty.
+//   until the sound is heard, the dry check after the queue ran empty (again while the sink
+//   still holds sound).
 // In steady playback nothing here wakes it. What the engine does with that news (when to fill,
 // play, call the sound heard or the stream dry) is FillControl's to decide.
 
