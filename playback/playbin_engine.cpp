@@ -57,8 +57,8 @@ constexpr const char* TitleField = "title";
 constexpr gint64 SinkBufferUs = 1'000'000;
 constexpr gint64 SinkPeriodUs = 200'000;
 constexpr gint64 DecodedChunkNs = 200 * GST_MSECOND;
-// Room in the sink's queue beyond the longest refill, for the piece that completes it: a
-// decoder's chunk, or an Ogg page of up to a second.
+// Room in the sink's queue beyond the refill, for the piece that completes it: a decoder's
+// chunk, or an Ogg page of up to a second.
 constexpr guint64 MaxSoundChunkNs = GST_SECOND;
 
 // Safe on any thread: the bus hands the news to the UI thread.
@@ -126,8 +126,12 @@ struct PlaybinEngine::Shared
     // The playbin and the sink it plays into, whose state changes are the only ones read.
     GstObject* playbin = nullptr;
     GstObject* audioSink = nullptr;
-    // What the sink's queue is to hold.
-    guint64 sinkQueueNs = 0;
+    // What the sink's queue is to hold: the refill and a piece. Held to that, the queue fills
+    // once the stream plays and holds the decoder back, the decoder the network queue, and that
+    // the source: each then takes what came meanwhile as the sink takes its periods, where a
+    // queue of the longest refill took every network packet as it came, on three threads
+    // (ticks of 50 ms: 33 wake-ups a second of the source, 22 of the network queue).
+    std::atomic<guint64> sinkQueueNs = 0;
     // Once playsink made its queue, the fill is measured there (it keeps it for later streams).
     std::atomic<bool> sinkQueueMade = false;
     // What the streaming threads are to report of that queue, and how much sound makes it full.
@@ -177,7 +181,8 @@ void PlaybinEngine::makePlaybin()
     gst_util_set_object_arg(G_OBJECT(m_playbin.get()), "flags", "audio+soft-volume");
     m_shared = new Shared;
     m_shared->tap = m_tap;
-    m_shared->sinkQueueNs = std::chrono::nanoseconds(m_fill.scale().most).count() + MaxSoundChunkNs;
+    m_shared->sinkQueueNs =
+        std::chrono::nanoseconds(m_fill.scale().first).count() + MaxSoundChunkNs;
     g_object_set_data_full(G_OBJECT(m_playbin.get()), "wavelark-engine", m_shared,
                            [](gpointer shared) { delete static_cast<Shared*>(shared); });
     // Our own sink, so that its choice of output can be checked (see audioSinkFellBack).
@@ -383,12 +388,13 @@ void PlaybinEngine::onElementAdded(GstBin*, GstBin*, GstElement* element, gpoint
 }
 
 // playsink builds its queue when the first stream starts and keeps it for the later ones, and
-// makes it silent. It is to hold what the longest refill gathers, counted in time alone.
+// makes it silent. It is to hold what the refill gathers, counted in time alone.
 void PlaybinEngine::watchSinkQueue(GstElement* queue, gpointer shared)
 {
     static_cast<Shared*>(shared)->sinkQueueMade.store(true);
-    g_object_set(queue, "silent", FALSE, "max-size-time", static_cast<Shared*>(shared)->sinkQueueNs,
-                 "max-size-buffers", 0, "max-size-bytes", 0, nullptr);
+    g_object_set(queue, "silent", FALSE, "max-size-time",
+                 static_cast<Shared*>(shared)->sinkQueueNs.load(), "max-size-buffers", 0,
+                 "max-size-bytes", 0, nullptr);
     g_signal_connect(queue, "underrun", G_CALLBACK(&PlaybinEngine::onSinkQueueEmpty), shared);
     GstPad* input = gst_element_get_static_pad(queue, "sink");
     gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_BUFFER, &PlaybinEngine::onSinkQueueInput, shared,
@@ -540,6 +546,10 @@ void PlaybinEngine::play()
 
 void PlaybinEngine::watchForFull(std::chrono::milliseconds target)
 {
+    const guint64 room = std::chrono::nanoseconds(target).count() + MaxSoundChunkNs;
+    m_shared->sinkQueueNs.store(room);
+    if (m_sinkQueue || findSinkQueue())
+        g_object_set(m_sinkQueue.get(), "max-size-time", room, nullptr);
     m_shared->fillNs.store(std::chrono::nanoseconds(target).count());
     m_shared->fillStartNs.store(GST_CLOCK_TIME_NONE);
     m_shared->gatheredNs.store(0);
